@@ -1,0 +1,23 @@
+#pragma once
+
+#include "desktop/PdfPrinter.h"
+
+namespace parvenzo {
+
+/// The printers of CUPS, followed by our PDF printer.
+class SystemPrinters : public PrinterList {
+ public:
+  explicit SystemPrinters(PdfPrinter& pdf) : Pdf(pdf) {}
+
+  QList<Printer> All() override;
+  /// Until one is chosen, the system's default printer, or else the first.
+  Printer Current() override;
+  void SetCurrent(const Printer& printer) override { Chosen = printer; }
+  Result<std::unique_ptr<PrintJob>> StartJob(const QString& title, int copies) override;
+
+ private:
+  PdfPrinter& Pdf;
+  std::optional<Printer> Chosen;
+};
+
+}  // namespace parvenzo
