@@ -1,8 +1,9 @@
 #include "controls/SheetExport.h"
 
 #include <QMap>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
+
+#include "platform/ReplaceFile.h"
 
 namespace parvenzo {
 namespace {
@@ -27,7 +28,7 @@ QString Printable(QString text) {
 
 class WorkbookWriter {
  public:
-  WorkbookWriter(const Sheet& sheet, QIODevice& file) : Cells(sheet), Xml(&file) {}
+  WorkbookWriter(const Sheet& sheet, QByteArray& bytes) : Cells(sheet), Xml(&bytes) {}
 
   void Write(const QString& sheetName) {
     const QString schema = "urn:schemas-microsoft-com:office:spreadsheet";
@@ -112,11 +113,9 @@ class WorkbookWriter {
 }  // namespace
 
 Status ExportToExcel(const Sheet& sheet, const QString& path, const QString& sheetName) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Failure{file.errorString()};
-  WorkbookWriter(sheet, file).Write(sheetName);
-  if (!file.flush() || !file.commit()) return Failure{file.errorString()};
-  return {};
+  QByteArray bytes;
+  WorkbookWriter(sheet, bytes).Write(sheetName);
+  return ReplaceFile(path, bytes);
 }
 
 }  // namespace parvenzo

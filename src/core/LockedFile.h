@@ -23,8 +23,7 @@ class LockedFile {
   /// Whether the folder allows `ReplaceAndClose` to write the new file.
   bool CanBeReplaced() const;
 
-  /// Writes `bytes` beside the file and, once they are on the disk, moves them into its place.
-  /// After a failure or a crash the previous content is still whole.
+  /// Replaces the file, as `ReplaceFile` does, before it gives up the lock.
   Status ReplaceAndClose(const QByteArray& bytes);
 
  private:

@@ -3,13 +3,13 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <list>
 
 #include "desktop/SpreadsheetXml.h"
+#include "platform/ReplaceFile.h"
 
 namespace parvenzo {
 namespace {
@@ -18,20 +18,13 @@ constexpr qint32 NotInstalledCode = 429;
 constexpr qint32 CannotOpenCode = 1004;
 constexpr int TimeLimitMilliseconds = 30'000;
 
-Status WriteFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                       file.flush() && file.commit();
-  return written ? Status() : Failure{file.errorString()};
-}
-
 Result<QByteArray> ConvertToBinary(const QString& converter, const QByteArray& xml) {
   // The converter sees only these two absolute paths, never a name that came from outside.
   const QTemporaryDir folder;
   if (!folder.isValid()) return Failure{folder.errorString()};
   const QString input = QDir(folder.path()).absoluteFilePath("workbook.xml");
   QFile output(QDir(folder.path()).absoluteFilePath("workbook.xls"));
-  if (const Status written = WriteFile(input, xml); !written) return written.Error();
+  if (const Status written = ReplaceFile(input, xml); !written) return written.Error();
 
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -74,7 +67,8 @@ class OpenWorksheet : public Worksheet {
   void AutoFit(int column) override {
     // Measured large, because small sizes are rounded to the screen's pixels.
     constexpr int enlargement = 10;
-    constexpr double paddingPoints = 12;
+    // Whoever opens the workbook may see it in a wider typeface.
+    constexpr double reserve = 1.2;
     QFont font(WorkbookFont);
     font.setPixelSize(WorkbookFontPoints * enlargement);
     const QFontMetricsF metrics(font);
@@ -86,7 +80,7 @@ class OpenWorksheet : public Worksheet {
                                 : cell.Data;
       widest = qMax(widest, metrics.horizontalAdvance(shown));
     }
-    Data.ColumnWidths[column] = widest / enlargement + paddingPoints;
+    Data.ColumnWidths[column] = reserve * widest / enlargement;
   }
 
   void AlignRight(int row, int firstColumn, int lastColumn) override {
@@ -122,7 +116,7 @@ class OpenedWorkbook : public Workbook {
     for (const OpenWorksheet& sheet : Sheets) sheets << sheet.Data;
     const Result<QByteArray> binary =
         ConvertToBinary(Shared.Converter, WriteSpreadsheetXml(sheets));
-    return binary ? WriteFile(path, *binary) : binary.Error();
+    return binary ? ReplaceFile(path, *binary) : binary.Error();
   }
 
  private:

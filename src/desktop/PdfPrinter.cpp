@@ -1,8 +1,10 @@
 #include "desktop/PdfPrinter.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include "platform/ReplaceFile.h"
 
 namespace parvenzo {
 namespace {
@@ -16,29 +18,24 @@ QPageSize RegionalPaper() {
   return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
-/// Writes beside the file, and replaces it only when the new one is complete.
+/// Touches the file only once the document is complete.
 class PdfJob : public PrintJob {
  public:
-  PdfJob(const QString& path, const QString& title, int resolution) : File(path), Writer(&File) {
+  PdfJob(QString path, const QString& title, int resolution) : Path(std::move(path)) {
+    Document.open(QIODevice::WriteOnly);
     Writer.setTitle(title);
     Writer.setCreator("Parvenzo");
     Writer.setResolution(resolution);
     Writer.setPageLayout({RegionalPaper(), QPageLayout::Portrait, QMarginsF() + MarginPoints});
   }
 
-  Status Open() { return Outcome(File.open(QIODevice::WriteOnly)); }
   QPagedPaintDevice& Device() override { return Writer; }
-  Status Finish() override {
-    return Outcome(File.error() == QSaveFile::NoError && File.flush() && File.commit());
-  }
+  Status Finish() override { return ReplaceFile(Path, Document.data()); }
 
  private:
-  Status Outcome(bool succeeded) const {
-    return succeeded ? Status() : Failure{File.errorString()};
-  }
-
-  QSaveFile File;
-  QPdfWriter Writer;
+  const QString Path;
+  QBuffer Document;
+  QPdfWriter Writer{&Document};
 };
 
 }  // namespace
@@ -54,10 +51,7 @@ Result<std::unique_ptr<PrintJob>> PdfPrinter::StartJob(const QString& title) {
     path = Questions.AskSaveFileName({"Print to PDF", title + ".pdf", "PDF File Format", "pdf"});
   }
   if (!path) return nullptr;
-
-  auto job = std::make_unique<PdfJob>(*path, title, Resolution);
-  if (const Status opened = job->Open(); !opened) return opened.Error();
-  return job;
+  return std::make_unique<PdfJob>(*path, title, Resolution);
 }
 
 }  // namespace parvenzo

@@ -1,8 +1,10 @@
 #include "host/SampleCompany.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QResource>
 #include <QStandardPaths>
+
+#include "platform/ReplaceFile.h"
 
 namespace tallymoor {
 
@@ -12,14 +14,11 @@ parvenzo::Result<QString> SampleCompanyPath() {
   const QString path = folder.filePath("Alder Joinery.tmc");
   if (QFile::exists(path)) return path;
 
-  QFile builtIn(":/tallymoor/sample.tmc");
-  QSaveFile copy(path);
   folder.mkpath(".");
-  if (builtIn.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly) &&
-      copy.write(builtIn.readAll()) > 0 && copy.flush() && copy.commit()) {
-    return path;
-  }
-  return parvenzo::Failure{path + ": " + copy.errorString()};
+  const parvenzo::Status copied =
+      parvenzo::ReplaceFile(path, QResource(":/tallymoor/sample.tmc").uncompressedData());
+  if (!copied) return parvenzo::Failure{path + ": " + copied.Error().Reason};
+  return path;
 }
 
 }  // namespace tallymoor
