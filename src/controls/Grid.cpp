@@ -89,6 +89,9 @@ Grid::Grid(const RegionalFormats& formats, const QList<GridColumn>& columns)
     Editor = editor;
     editor->installEventFilter(this);
   });
+  // The table would move the cursor to the top of a column whose heading is pressed.
+  disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, nullptr);
+  disconnect(horizontalHeader(), &QHeaderView::sectionEntered, this, nullptr);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     EndEdit();
     emit HeaderClick(column);
@@ -265,7 +268,11 @@ void Grid::showEvent(QShowEvent* event) {
 }
 
 QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  return Changeable(QTableView::moveCursor(action, modifiers));
+  if (action != MoveLeft && action != MoveRight) {
+    return Changeable(QTableView::moveCursor(action, modifiers));
+  }
+  const qsizetype place = ChangeableColumns.indexOf(CursorColumn()) + (action == MoveLeft ? -1 : 1);
+  return currentIndex().siblingAtColumn(ChangeableColumns.value(place, CursorColumn()));
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -93,6 +93,7 @@ std::optional<Decimal> RegionalFormats::ParseAmount(const QString& text) const {
   const QStringList groups = parts.first().split(Locale.groupSeparator());
   if (groups.size() > 1 && groups.last().size() != 3) return std::nullopt;
   parts.first() = groups.join("");
+  if (parts.first().contains(u'.')) return std::nullopt;
   return ParseDecimal(parts.join(u'.').toStdString());
 }
 

@@ -93,10 +93,10 @@ QString Element(const char* name, const QString& attributes, const QString& cont
 QString StyleXml(const CellStyle& style, qsizetype index) {
   QString borders;
   for (const QString& edge : style.Borders) {
-    // Gnumeric keeps a border only when it has a colour.
+    // Gnumeric keeps a border only when it has a colour, and takes this weight for a thin line.
     borders +=
         Element("Border", Attribute("Position", edge) + Attribute("LineStyle", "Continuous") +
-                              Attribute("Weight", 1) + Attribute("Color", "#000000"));
+                              Attribute("Weight", 2) + Attribute("Color", "#000000"));
   }
   return Element("Style", Attribute("ID", QString("s%1").arg(index)),
                  Element("Alignment", Attribute("Horizontal", style.HorizontalAlignment)) +

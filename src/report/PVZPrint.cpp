@@ -1,6 +1,6 @@
 #include "report/PVZPrint.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QTabWidget>
 
@@ -88,8 +88,9 @@ Decimal PVZPrint::TypedCopies() const {
 }
 
 bool PVZPrint::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Copies && event->type() == QEvent::FocusIn) {
-    // Afterwards, because a click that brings the focus would undo the selection.
+  if (watched == Copies && event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+    // Tab selects the text by itself. A click would undo the selection, so it comes afterwards.
     QMetaObject::invokeMethod(Copies, &QLineEdit::selectAll, Qt::QueuedConnection);
   }
   if (watched == Copies && event->type() == QEvent::FocusOut &&

@@ -1,7 +1,7 @@
 #include "report/Sample.h"
 
+#include <QAbstractScrollArea>
 #include <QIcon>
-#include <QScrollArea>
 #include <QScrollBar>
 
 #include "controls/Widgets.h"
@@ -10,17 +10,6 @@ namespace parvenzo {
 namespace {
 
 constexpr QSize PictureSize(542, 564);
-
-/// Scrolls by a tenth of its range for an arrow, and by a quarter for a page.
-class PictureArea : public QScrollArea {
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QScrollArea::resizeEvent(event);
-    QScrollBar& bar = *verticalScrollBar();
-    bar.setSingleStep(qMax(bar.maximum() / 10, 1));
-    bar.setPageStep(qMax(bar.maximum() / 4, 1));
-  }
-};
 
 }  // namespace
 
@@ -31,11 +20,12 @@ Sample::Sample(QWidget& page) : ModalWindow("Sample", &page) {
   picture->setPixmap(
       QIcon(":/parvenzo/pictures/sample.gif").pixmap(PictureSize, page.devicePixelRatio()));
   picture->setFixedSize(PictureSize);
-  auto* area = new PictureArea;
-  area->setWidget(picture);
+  auto* area = new QAbstractScrollArea;
+  picture->setParent(area->viewport());
   area->setFrameShape(QFrame::NoFrame);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->verticalScrollBar()->setObjectName("VScroll1");
+  QScrollBar* bar = Named(area->verticalScrollBar(), "VScroll1");
+  connect(bar, &QScrollBar::valueChanged, picture, [picture](int top) { picture->move(0, -top); });
 
   QPushButton* closeButton = MakeButton("Command1", "Close");
   QWidget* toolbar = MakeToolbar({closeButton});
@@ -48,8 +38,11 @@ Sample::Sample(QWidget& page) : ModalWindow("Sample", &page) {
   const int wholeHeight = PictureSize.height() + toolbar->sizeHint().height();
   const bool fits = wholeHeight < page.height();
   area->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-  setFixedSize(PictureSize.width() + (fits ? 0 : area->verticalScrollBar()->sizeHint().width()),
+  setFixedSize(PictureSize.width() + (fits ? 0 : bar->sizeHint().width()),
                fits ? wholeHeight : page.height());
+  bar->setRange(0, wholeHeight - height());
+  bar->setSingleStep(qMax(bar->maximum() / 10, 1));
+  bar->setPageStep(qMax(bar->maximum() / 4, 1));
 
   area->setFocus();
   closeButton->setDefault(true);
