@@ -1,0 +1,190 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <map>
+
+#include "core/ProjectFile.h"
+#include "core/ProjectLayout.h"
+#include "support/Files.h"
+#include "support/Values.h"
+
+namespace parvenzo {
+namespace {
+
+template <typename T>
+T At(const QByteArray& bytes, int offset) {
+  return qFromLittleEndian<T>(bytes.data() + offset);
+}
+
+class ProjectFileTest : public testing::Test {
+ protected:
+  /// The reason for a refusal, or "".
+  QString Load(const QString& company = "Acme.tmc") {
+    WriteFile(Folder.filePath(company), "");
+    const Status status = File.LoadProjectFile(Folder.filePath(company), Data);
+    EXPECT_EQ(File.ProjectFileOpen(), bool(status));
+    return status ? "" : status.Error().Reason;
+  }
+
+  QByteArray SaveNewProject() {
+    EXPECT_EQ(Load(), "");
+    EXPECT_TRUE(File.SaveAndClose(Data));
+    return ReadFile(Path);
+  }
+
+  QTemporaryDir Folder;
+  QString Path = Folder.filePath("Acme.pvz");
+  ProjectFile File;
+  ProjectData Data;
+};
+
+TEST_F(ProjectFileTest, WritesEveryFieldAtItsPlaceAndReadsItBack) {
+  ASSERT_EQ(Load(), "");
+  EXPECT_EQ(ReadFile(Path).size(), 0);
+  Data.Project.AdjustedBeginningBalance = -5;
+  Data.Project.ReceiptsInitialized = true;
+  Data.Project.AdjustmentsGridRow = 9;
+  Data.Project.WeekEndDates[6] = Day("1900-01-01");
+  Data.Project.PayableAdjustments[6] = 77;
+  Data.Expenses[1] = {"€ é 日 😀", Wednesday, FrequencyCode::Annually, 11};
+  Data.ReceiptItems[0].Amount = 12;
+  Data.AdjustmentItems[300].Amount = 13;
+  Data.HostAccounts[1] = {"S", "L", "N", "F", AccountKind::Expense, true, 2, 14, true};
+  Data.OpenBills[300] = {"V", Wednesday, 15, "12345678901234567890", Saturday, true};
+  ASSERT_TRUE(File.SaveAndClose(Data));
+
+  const QByteArray bytes = ReadFile(Path);
+  ASSERT_EQ(bytes.size(), 140'437);
+  EXPECT_EQ(bytes.mid(2, 100), QByteArray("Acme.tmc").leftJustified(100));
+  EXPECT_EQ(bytes.mid(272, 264), QByteArray(264, '\0'));
+  EXPECT_EQ(bytes.mid(536, 50), QByteArray("\x80 \xE9 ? ?").leftJustified(50));
+  EXPECT_EQ(bytes.mid(57'258 + 62, 32), "N" + QByteArray(30, ' ') + "F");
+  EXPECT_EQ(bytes.mid(140'358 + 53, 16), "1234567890123456");
+  for (const auto& [offset, value] : std::map<int, int>{{0, 4},
+                                                        {112, -1},
+                                                        {114, 1},
+                                                        {122, 9},
+                                                        {536 + 58, 8},
+                                                        {57'258 + 186, 16},
+                                                        {57'258 + 190, 2},
+                                                        {140'435, -1}}) {
+    EXPECT_EQ(At<qint16>(bytes, offset), value) << offset;
+  }
+  for (const auto& [offset, value] : std::map<int, int>{{106, -5},
+                                                        {268, 77},
+                                                        {536 + 60, 11},
+                                                        {19'736 + 58, 12},
+                                                        {57'056, 13},
+                                                        {57'258 + 192, 14},
+                                                        {140'358 + 49, 15}}) {
+    EXPECT_EQ(At<qint32>(bytes, offset), value) << offset;
+  }
+  for (const auto& [offset, value] :
+       std::map<int, double>{{124, 0}, {180, 2}, {536 + 50, 46'372}, {140'358 + 69, 46'375}}) {
+    EXPECT_EQ(At<double>(bytes, offset), value) << offset;
+  }
+
+  Data = {};
+  ASSERT_EQ(Load(), "");
+  EXPECT_EQ(Data.Expenses[1].Description.Text(), "€ é ? ?");
+  EXPECT_EQ(PackProject(Data), bytes);
+}
+
+TEST_F(ProjectFileTest, RefusesAFileItCannotUseAndLeavesItAlone) {
+  const QByteArray whole = SaveNewProject();
+  const QString damaged = "The Parvenzo file " + Path +
+                          " is damaged and cannot be loaded. Restore it from a backup, or remove "
+                          "it to start a new projection.";
+  const QString newer =
+      "This Parvenzo file was created with a newer version of Parvenzo and cannot be loaded.";
+  const std::pair<QByteArray, QString> cases[] = {{whole.chopped(1), damaged},
+                                                  {whole.left(1), damaged},
+                                                  {"\5" + whole.mid(1), newer},
+                                                  {"\3" + whole.mid(1, 9), newer}};
+  for (const auto& [bytes, reason] : cases) {
+    WriteFile(Path, bytes);
+    EXPECT_EQ(Load(), reason);
+    EXPECT_EQ(ReadFile(Path), bytes);
+  }
+
+  WriteFile(Path, whole);
+  QFile::setPermissions(Path, QFile::ReadOwner);
+  EXPECT_EQ(Load(), "The Parvenzo file " + Path +
+                        " is a Read-only file. To use the Parvenzo, deselect Read-only in the "
+                        "Windows properties for the file.");
+}
+
+TEST_F(ProjectFileTest, BelongsToOneCompanyFileName) {
+  const QByteArray bytes = SaveNewProject();
+  WriteFile(Folder.filePath("acme.pvz"), bytes);
+  EXPECT_EQ(Load("acme.tmx"), "");
+  WriteFile(Folder.filePath("Acme2.pvz"), bytes);
+  EXPECT_EQ(Load("Acme2.tmc"),
+            "Tallymoor cannot load the Parvenzo data because the file was renamed and it is no "
+            "longer compatible with this Tallymoor company file. Rename the Parvenzo file to its "
+            "original name, Acme.pvz.");
+}
+
+TEST_F(ProjectFileTest, KnowsItsCompanyByANameThatTheFieldCannotHold) {
+  for (const QString& name : {QString(120, u'a') + ".tmc", QString("Фирма.tmc")}) {
+    ASSERT_EQ(Load(name), "");
+    ASSERT_TRUE(File.SaveAndClose(Data));
+    EXPECT_EQ(Load(name), "");
+  }
+}
+
+TEST_F(ProjectFileTest, IsHeldByOneUserUntilItIsSaved) {
+  ProjectFile first;
+  ASSERT_TRUE(first.LoadProjectFile(Folder.filePath("Acme.tmc"), Data));
+  EXPECT_EQ(Load(), "The Parvenzo is in use by another user of the company file.");
+  ASSERT_TRUE(first.SaveAndClose(Data));
+  EXPECT_EQ(Load(), "");
+  EXPECT_FALSE(first.LoadProjectFile(Folder.filePath("Acme.tmc"), Data));
+}
+
+TEST_F(ProjectFileTest, StaysWholeWhenASaveIsCutOff) {
+  const QByteArray before = SaveNewProject();
+  ASSERT_EQ(Load(), "");
+  Data.Project.AdjustBalance = 1;
+  const Status saved = (FullDisk(), File.SaveAndClose(Data));
+  ASSERT_FALSE(saved);
+  EXPECT_THAT(saved.Error().Reason, HasText("File too large"));
+  EXPECT_EQ(ReadFile(Path), before);
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+  EXPECT_EQ(Load(), "");
+}
+
+TEST_F(ProjectFileTest, KeepsItsPermissionsAndAnyLinkToIt) {
+  const QString target = Folder.filePath("elsewhere");
+  WriteFile(target, "");
+  QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup);
+  const QFile::Permissions permissions = QFile::permissions(target);
+  QFile::link(target, Path);
+  SaveNewProject();
+  EXPECT_EQ(ReadFile(target).size(), ProjectFileSize);
+  EXPECT_EQ(QFile::permissions(target), permissions);
+}
+
+TEST_F(ProjectFileTest, ReadsImpossibleValuesAsNothing) {
+  QByteArray bytes = SaveNewProject();
+  qToLittleEndian<qint16>(6, bytes.data() + 110);
+  qToLittleEndian<qint16>(301, bytes.data() + 116);
+  qToLittleEndian<qint16>(9, bytes.data() + 472 + 58);
+  qToLittleEndian<qint16>(-1, bytes.data() + 57'060 + 190);
+  const double days[] = {qQNaN(), qInf(), -657'435, 2'958'466, -657'434, 2'958'465, 46'372.75};
+  for (int week = 0; week < 7; ++week) qToLittleEndian(days[week], bytes.data() + 132 + 8 * week);
+  WriteFile(Path, bytes);
+
+  ASSERT_EQ(Load(), "");
+  EXPECT_EQ(Data.Project.ProjectionMethod, ReceiptsMethod::Manual);
+  EXPECT_EQ(Data.Project.ReceiptsGridRow, 0);
+  EXPECT_EQ(Data.Expenses[0].Frequency, FrequencyCode::OneTime);
+  EXPECT_EQ(Data.HostAccounts[0].Sublevel, 0);
+  EXPECT_THAT(Data.Project.WeekEndDates,
+              testing::ElementsAre(QDate(), QDate(), QDate(), QDate(), QDate(100, 1, 1),
+                                   QDate(9999, 12, 31), Wednesday));
+}
+
+}  // namespace
+}  // namespace parvenzo

@@ -1,0 +1,61 @@
+#include "core/RegionalFormats.h"
+#include "support/Values.h"
+
+namespace parvenzo {
+namespace {
+
+RegionalFormats In(const char* locale) {
+  return RegionalFormats(QLocale(locale));
+}
+
+TEST(RegionalFormats, FollowTheRegion) {
+  const struct {
+    const char *Locale, *DateFormat, *Date, *Symbol, *Amount;
+  } regions[] = {
+      {"C", "m/d/yy", "1/3/27", "$", "-1,234,567"},
+      {"en_GB", "d/m/yy", "3/1/27", "£", "-1,234,567"},
+      {"de_DE", "d.m.yy", "3.1.27", "€", "-1.234.567"},
+      {"sv_SE", "m-d-yy", "1-3-27", "kr", "-1\u00A0234\u00A0567"},
+  };
+  for (const auto& region : regions) {
+    SCOPED_TRACE(region.Locale);
+    const RegionalFormats formats = In(region.Locale);
+    EXPECT_EQ(formats.DateFormat(), region.DateFormat);
+    EXPECT_EQ(formats.CurrencySymbol(), region.Symbol);
+    EXPECT_EQ(formats.FormatDate(Day("2027-01-03")), region.Date);
+    EXPECT_EQ(formats.ParseDate(region.Date, 2000), Day("2027-01-03"));
+    EXPECT_EQ(formats.FormatAmount(-1'234'567), region.Amount);
+    EXPECT_EQ(formats.ParseAmount(region.Amount), Decimal::FromWhole(-1'234'567));
+  }
+}
+
+TEST(RegionalFormats, NeverTakeADecimalMarkForAThousandsSeparator) {
+  EXPECT_EQ(In("de_DE").ParseAmount("1.234,5"), Decimal{12'345'000});
+  EXPECT_FALSE(In("de_DE").ParseAmount("12.50"));
+  EXPECT_FALSE(In("fr_FR").ParseAmount("1.234"));
+  EXPECT_FALSE(In("en_US").ParseAmount("12,5"));
+  EXPECT_EQ(In("de_DE").FormatAmount(Decimal{-5'000}), "-0,50");
+}
+
+TEST(RegionalFormats, PlaceTwoDigitYearsInTheHundredFromTheBaseYear) {
+  const RegionalFormats formats = In("en_US");
+  EXPECT_EQ(formats.ParseDate("2/29/00", 2000), Day("2000-02-29"));
+  EXPECT_EQ(formats.ParseDate("1/2/32", 1933), Day("2032-01-02"));
+  EXPECT_EQ(formats.ParseDate("1/2/33", 1933), Day("1933-01-02"));
+  EXPECT_EQ(formats.ParseDate("1-2-1999", 2000), Day("1999-01-02"));
+  EXPECT_EQ(formats.FormatDate(Day("1999-01-02"), 2000), "1/2/1999");
+  for (const char* text : {"2/30/27", "13/1/27", "1/2", "1/2/202", "1/2/27x", "1/2/1850"}) {
+    EXPECT_FALSE(formats.ParseDate(text, 2000)) << text;
+  }
+}
+
+TEST(RegionalFormats, ReadTheHostsReportDateInAnyRegion) {
+  for (const char* locale : {"en_US", "de_DE"}) {
+    for (const char* text : {"Dec 3, 2026", "Dec 3, 26", "3 December 2026", "2026-12-03"}) {
+      EXPECT_EQ(In(locale).ParseWrittenDate(text, 1976), Day("2026-12-03")) << locale << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parvenzo
