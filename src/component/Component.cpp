@@ -1,5 +1,6 @@
 #include "component/Component.h"
 
+#include "controls/DoubleClickGuard.h"
 #include "pages/AccPay.h"
 #include "pages/Adjust.h"
 #include "pages/BegBal.h"
@@ -34,7 +35,7 @@ constexpr PageClass PageClasses[] = {
 }  // namespace
 
 Component::Component(Host& host, const Desktop& desktop)
-    : App(std::make_unique<State>(host, desktop)) {}
+    : App(std::make_unique<State>(host, desktop)), Clicks(std::make_unique<DoubleClickGuard>()) {}
 
 Component::~Component() = default;
 

@@ -8,6 +8,7 @@
 
 namespace parvenzo {
 
+class DoubleClickGuard;
 struct State;
 
 /// The library's one entry. A host makes one for a run, opens `StartAddress`, and asks it for the
@@ -26,6 +27,7 @@ class Component {
 
  private:
   std::unique_ptr<State> App;
+  std::unique_ptr<DoubleClickGuard> Clicks;
 };
 
 }  // namespace parvenzo

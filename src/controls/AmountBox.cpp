@@ -20,6 +20,7 @@ bool IsPassingChange(const QFocusEvent& event) {
 
 AmountBox::AmountBox(const RegionalFormats& formats, Unreadable rule)
     : Formats(formats), Rule(rule) {
+  setMinimumWidth(fontMetrics().horizontalAdvance(" -00,000,000 "));
   ShowAmount();
 }
 

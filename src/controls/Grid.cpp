@@ -73,7 +73,7 @@ Grid::Grid(const RegionalFormats& formats, const QList<GridColumn>& columns)
   setModel(&Model);
   setItemDelegate(delegate);
   setSelectionMode(NoSelection);
-  setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+  setEditTriggers(EditKeyPressed | AnyKeyPressed);
   setTabKeyNavigation(false);
   setWordWrap(false);
   setFrameStyle(Box | Plain);
@@ -143,6 +143,11 @@ void Grid::ApplyCursor(int row) {
   setCurrentIndex(Changeable(Model.index(row < 0 ? LastRow() : qMin(row, LastRow()), 0)));
 }
 
+bool Grid::BeginEdit() {
+  scrollTo(currentIndex());
+  return edit(currentIndex(), AllEditTriggers, nullptr) && Editor;
+}
+
 bool Grid::EndEdit() {
   if (!Editor) return true;
   const QString text = Editor->text();
@@ -197,7 +202,13 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
   return QTableView::eventFilter(watched, event);
 }
 
+void Grid::RevealCursor(const QKeyEvent& key) {
+  const bool modifierAlone = key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_Alt;
+  if (!modifierAlone) scrollTo(currentIndex());
+}
+
 bool Grid::HandleEditorKey(QKeyEvent& key) {
+  RevealCursor(key);
   if (key.key() == Qt::Key_Escape) {
     closeEditor(Editor, QAbstractItemDelegate::NoHint);
   } else if (IsEnterKey(key)) {
@@ -217,18 +228,17 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  RevealCursor(*event);
   emit KeyDown(event->key(), event->modifiers());
   if (const QChar typed = TypedCharacter(*event); !typed.isNull()) emit KeyPress(typed);
 
-  const bool typedInto = currentIndex().flags() & Qt::ItemIsEditable;
   const bool opensList = event->key() == Qt::Key_F4 ||
                          (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
   if (opensList && !Model.Column(CursorColumn()).ComboItems.isEmpty()) {
     DropDown();
-  } else if (typedInto && event->key() == Qt::Key_Delete) {
+  } else if (event->key() == Qt::Key_Delete && (currentIndex().flags() & Qt::ItemIsEditable)) {
     Model.setData(currentIndex(), QString());
-  } else if (typedInto && event->matches(QKeySequence::Paste)) {
-    edit(currentIndex());
+  } else if (event->matches(QKeySequence::Paste) && BeginEdit()) {
     Editor->paste();
   } else {
     QTableView::keyPressEvent(event);
@@ -239,26 +249,35 @@ void Grid::mousePressEvent(QMouseEvent* event) {
   const QModelIndex cell = indexAt(event->pos());
   EndEdit();
   if (!cell.isValid()) return;
-  const QRect area = visualRect(cell);
+  // Scrolling a half-visible row into view would put another under a double click's second half.
+  setAutoScroll(false);
   setCurrentIndex(Changeable(cell));
+  setAutoScroll(true);
   if (event->button() != Qt::LeftButton || cell != currentIndex()) return;
 
   const CellKind kind = Model.Column(cell.column()).Kind;
   if (kind == CellKind::CheckBox) {
     SetCellChecked(cell.row(), cell.column(), !CellChecked(cell.row(), cell.column()));
     emit CheckChanged(cell.row());
-  } else if (kind == CellKind::Choice || GridDelegate::ArrowArea(area).contains(event->pos())) {
+  } else if (kind == CellKind::Choice ||
+             GridDelegate::ArrowArea(visualRect(cell)).contains(event->pos())) {
     DropDown();
   }
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
-  const QModelIndex cell = indexAt(event->pos());
-  if (cell == currentIndex() && (cell.flags() & Qt::ItemIsEditable)) {
-    edit(cell, DoubleClicked, nullptr);
-  } else {
-    mousePressEvent(event);
-  }
+  if (indexAt(event->pos()) != currentIndex() || !BeginEdit()) mousePressEvent(event);
+}
+
+void Grid::inputMethodEvent(QInputMethodEvent* event) {
+  // A letter that is composed of several keys starts an edit like any other.
+  const bool text = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+  if (text && !Editor && BeginEdit()) QCoreApplication::sendEvent(Editor, event);
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  if (!FocusWithin && event->reason() != Qt::MouseFocusReason) emit GotFocus();
 }
 
 void Grid::showEvent(QShowEvent* event) {
@@ -294,11 +313,7 @@ void Grid::FollowFocus(QWidget* focused) {
 
   update();
   viewport()->update();
-  if (within) {
-    emit GotFocus();
-  } else {
-    EndEdit();
-  }
+  if (!within) EndEdit();
 }
 
 bool Grid::StepCursor(bool forward) {

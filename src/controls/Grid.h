@@ -10,8 +10,9 @@ namespace parvenzo {
 
 /// A table of text, number, date, check-box and drop-down cells. Rows and columns count from 0.
 ///
-/// Typing or F2 starts an edit and Escape abandons it. The cursor rests only on cells that can be
-/// changed; Tab walks those and leaves from the last, Control+Tab leaves at once.
+/// Typing, F2 or a double click starts an edit. Escape abandons it, and leaving commits it. The
+/// cursor rests only on cells that can be changed; Tab walks those and leaves from the last,
+/// Control+Tab leaves at once.
 class Grid : public QTableView {
   Q_OBJECT
 
@@ -56,7 +57,7 @@ class Grid : public QTableView {
  signals:
   /// Once, when the grid has first been shown.
   void GridReady();
-  /// The focus came from another control of the window. Leaving for one ends the edit in progress.
+  /// The keyboard or the program brought the focus; a click chooses its own cell.
   void GotFocus();
   /// Before the grid acts on the key, and after any edit that the key ends.
   void KeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -79,6 +80,8 @@ class Grid : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* /*event*/) override {}
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -88,6 +91,10 @@ class Grid : public QTableView {
   void SizeColumns();
   void FollowFocus(QWidget* focused);
   void PaintFrame();
+  /// False when the cursor's cell cannot be typed into.
+  bool BeginEdit();
+  /// No key acts on a cell that has been scrolled out of sight.
+  void RevealCursor(const QKeyEvent& key);
   bool HandleEditorKey(QKeyEvent& key);
   /// To the next or previous changeable cell; false at the grid's end.
   bool StepCursor(bool forward);

@@ -29,6 +29,10 @@ Welcome::Welcome(State& state)
     : WizardPage(state, PageNumber::Welcome, "info_project_cash_flow"),
       DemoNotice(MakeLabel("Label2")) {
   PreviewButton->setText("View Projection");
+  // It keeps its room, so that Next stays under the pointer from page to page.
+  QSizePolicy policy = PreviewButton->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  PreviewButton->setSizePolicy(policy);
   PreviewButton->hide();
 
   QLabel* introduction = MakeParagraph(

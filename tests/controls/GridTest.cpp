@@ -108,6 +108,28 @@ TEST_F(GridTest, PutsTheChosenItemsPlainNameIntoTheCell) {
   EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
+TEST_F(GridTest, AClickScrollsNothingButAKeyBringsItsCellIntoView) {
+  while (Cells->RowCount() < 40) Cells->AddRow();
+  const int halfVisible = Cells->rowAt(Cells->viewport()->height() - 1);
+  const QPoint place(Cells->columnViewportPosition(3) + 5, Cells->viewport()->height() - 1);
+  QTest::mouseClick(Cells->viewport(), Qt::LeftButton, {}, place);
+  EXPECT_EQ(Cells->rowAt(0), 0);
+  QTest::mouseDClick(Cells->viewport(), Qt::LeftButton, {}, place);
+  Type("7\t");
+  EXPECT_EQ(Cells->CellAmount(halfVisible, 3), 7);
+
+  Cells->ApplyCursor(39);
+  Cells->scrollToTop();
+  QInputMethodEvent composed;
+  composed.setCommitString("é");
+  QApplication::sendEvent(Cells, &composed);
+  Cells->scrollToTop();
+  Type("t");
+  EXPECT_GT(Cells->rowAt(0), 20);
+  Cells->EndEdit();
+  EXPECT_EQ(Cells->CellText(39, 0), "ét");
+}
+
 TEST_F(GridTest, SortsStablyWithTheCursorStayingOnItsRow) {
   while (Cells->RowCount() < 40) Cells->AddRow();
   for (int row = 0; row < 40; ++row) {

@@ -62,6 +62,12 @@ TEST_F(PaymentsTest, GrowsToThreeHundredRowsAndSumsThemInFull) {
   Press(Qt::Key_Down);
   EXPECT_EQ(Cash().RowCount(), 300);
   EXPECT_EQ(Texts("SumVal"), "596,000,000,000|0|0|0|0|0|0");
+
+  // A click that brings the focus back lands on the row that is under it.
+  Click(Find(Page(), "Adjusts"));
+  Cash().scrollToTop();
+  ClickCell(Cash(), 1, 3);
+  EXPECT_EQ(Cash().ActiveRow(), 1);
 }
 
 }  // namespace

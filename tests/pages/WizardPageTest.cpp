@@ -44,6 +44,23 @@ TEST_F(WizardPageTest, ButtonsAreDeafWhileThePageIsBeingLeft) {
   EXPECT_THAT(Desk.Help.Calls, testing::IsEmpty());
 }
 
+TEST_F(WizardPageTest, ADoubleClickOnNextTurnsOnePage) {
+  Launch();
+  const QWidget& next = Find(Page(), "Command2");
+  const QPoint place = next.mapTo(Browser.get(), next.rect().center());
+  const auto click = [&] {
+    QTest::mousePress(Browser->windowHandle(), Qt::LeftButton, {}, place);
+    QTest::mouseRelease(Browser->windowHandle(), Qt::LeftButton, {}, place);
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;  // QTest keeps clicks apart.
+    Settle();
+  };
+  click();
+  click();
+  EXPECT_EQ(PageKey(), "BegBal");
+  click();
+  EXPECT_EQ(PageKey(), "Receipts");
+}
+
 TEST_F(WizardPageTest, APageThatEndsBeforeItsGridIsFilledStoresNothingButTheRunIsStillSaved) {
   Tallymoor.SaveProject([](ProjectData& data) {
     data.ReceiptItems[0] = data.AdjustmentItems[0] = {"Kept", Saturday, 1};
