@@ -54,14 +54,14 @@ std::optional<Formula> Formula::Parse(const QString& text) {
     if (!scanner.TakeTerm(term)) return std::nullopt;
     formula.Operands << term;
     term.Subtracted = scanner.Take(u"-");
-  } while (term.Subtracted || scanner.Take(u"+"));
+  } while (term.Subtracted);
   return scanner.AtEnd() ? std::optional(formula) : std::nullopt;
 }
 
 QString Formula::Text() const {
   QString text;
   for (const Term& term : Operands) {
-    if (!text.isEmpty()) text += term.Subtracted ? " - " : " + ";
+    if (term.Subtracted) text += " - ";
     text += term.IsSum ? QString("SUM(%1:%2)").arg(TextOf(term.First), TextOf(term.Last))
                        : TextOf(term.First);
   }

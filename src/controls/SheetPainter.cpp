@@ -89,6 +89,7 @@ void SheetPainter::PaintRow(QPainter& painter, int row, int top, const SheetColo
   if (Cells.RowHidden(row)) return;
   const int padding = static_cast<int>(CellPadding * FontSize);
   const int thickness = qMax(FontSize / 18, 1);
+  painter.setLayoutDirection(Qt::LeftToRight);  // A right-to-left name keeps its indent.
   painter.setFont(Font);
   painter.setPen(colors.Text);
 

@@ -45,10 +45,21 @@ void PdfPrinter::SetDefaultConfig(int /*handle*/) {
   Options = 0;
 }
 
+std::optional<QString> PdfPrinter::AskFileName(const QString& title) {
+  SaveRequest request{"Print to PDF", title + ".pdf", "PDF File Format", "pdf"};
+  while (const auto path = Questions.AskSaveFileName(request)) {
+    // Any other file might be the company's own.
+    if (path->endsWith(".pdf", Qt::CaseInsensitive)) return path;
+    Questions.Show({"The file's name must end in .pdf.", request.Title, MessageIcon::Exclamation});
+    request.FileName = *path;
+  }
+  return std::nullopt;
+}
+
 Result<std::unique_ptr<PrintJob>> PdfPrinter::StartJob(const QString& title) {
   std::optional<QString> path = std::exchange(FileName, {});
   if (path->isEmpty() || Options != UseFileNameWithoutAsking) {
-    path = Questions.AskSaveFileName({"Print to PDF", title + ".pdf", "PDF File Format", "pdf"});
+    path = AskFileName(title);
   }
   if (!path) return nullptr;
   return std::make_unique<PdfJob>(*path, title, Resolution);

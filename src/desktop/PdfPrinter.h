@@ -25,6 +25,8 @@ class PdfPrinter : public PdfDriverKit {
   void DriverEnd(int handle) override { SetDefaultConfig(handle); }
 
  private:
+  std::optional<QString> AskFileName(const QString& title);
+
   Dialogs& Questions;
   int Resolution = 600;
   QString FileName;

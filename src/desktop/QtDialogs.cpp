@@ -68,7 +68,7 @@ std::optional<QString> QtDialogs::AskSaveFileName(const SaveRequest& request) {
   while (RunModally(dialog) == QDialog::Accepted) {
     // The pattern that the dialog opens with is no name to save under.
     const QString path = dialog.selectedFiles().value(0);
-    if (!QFileInfo(path).fileName().contains(u'*')) return path;
+    if (!QFileInfo(path).fileName().startsWith("*.")) return path;
   }
   return std::nullopt;
 }

@@ -7,8 +7,9 @@ namespace {
 
 constexpr char Schema[] = "urn:schemas-microsoft-com:office:spreadsheet";
 
-/// Wide enough for eleven digits with their separators.
-constexpr double StandardColumnPoints = 84;
+// A column that has not been fitted is still wide enough for its numbers, with their separators.
+constexpr double StandardColumnPoints = 72;
+constexpr double PointsPerDigit = 8.5;
 
 class Reader {
  public:
@@ -119,22 +120,23 @@ QString CellXml(const WorkbookCell& cell, int column, QList<CellStyle>& styles) 
 
 QString SheetXml(const WorksheetData& sheet, QList<CellStyle>& styles) {
   QString rows;
-  int lastColumn = 0;
+  QMap<int, double> widths;
   for (const auto [row, cells] : sheet.Cells.asKeyValueRange()) {
     QString content;
     for (const auto [column, cell] : cells.asKeyValueRange()) {
       content += CellXml(cell, column, styles);
-      lastColumn = qMax(lastColumn, column);
+      const double needed = cell.Type == "Number" ? cell.Data.size() * PointsPerDigit : 0;
+      widths[column] = qMax(widths.value(column, StandardColumnPoints), needed);
     }
     rows += Element("Row",
                     Attribute("Index", row) + Attribute("Hidden", sheet.HiddenRows.contains(row)),
                     content);
   }
   QString columns;
-  for (int column = 1; column <= lastColumn; ++column) {
-    columns += Element("Column",
-                       Attribute("Width", sheet.ColumnWidths.value(column, StandardColumnPoints)) +
-                           Attribute("Hidden", sheet.HiddenColumns.contains(column)));
+  widths.insert(sheet.ColumnWidths);
+  for (const auto [column, width] : widths.asKeyValueRange()) {
+    columns += Element("Column", Attribute("Index", column) + Attribute("Width", width) +
+                                     Attribute("Hidden", sheet.HiddenColumns.contains(column)));
   }
   return Element("Worksheet", Attribute("Name", sheet.Name), Element("Table", {}, columns + rows));
 }

@@ -3,6 +3,9 @@
 #include <QLibrary>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#include "platform/ReplaceFile.h"
 
 namespace parvenzo {
 namespace {
@@ -21,6 +24,14 @@ Status LastCupsStatus() {
   const auto reason = reinterpret_cast<const char* (*)()>(cups.resolve("cupsLastErrorString"));
   if (!status || !reason || status() < firstErrorStatus) return {};
   return Failure{reason(), status()};
+}
+
+/// Qt spools a job to the temporary folder, and would submit whatever part of it fitted there.
+Status CheckSpoolRoom() {
+  constexpr qsizetype moreThanAnyReport = 1 << 20;
+  const QTemporaryDir folder;
+  if (!folder.isValid()) return Failure{folder.errorString()};
+  return ReplaceFile(folder.filePath("room"), QByteArray(moreThanAnyReport, ' '));
 }
 
 class CupsJob : public PrintJob {
@@ -69,6 +80,7 @@ Result<std::unique_ptr<PrintJob>> SystemPrinters::StartJob(const QString& title,
 
   const QPrinterInfo info = QPrinterInfo::printerInfo(printer.DeviceName);
   if (info.isNull()) return Failure{"The printer " + printer.DeviceName + " is not available."};
+  if (const Status room = CheckSpoolRoom(); !room) return room.Error();
   return std::make_unique<CupsJob>(info, title, copies);
 }
 

@@ -15,15 +15,16 @@ constexpr int PrinterIndexRole = Qt::UserRole;
 
 }  // namespace
 
-PVZPrint::PVZPrint(State& state, QWidget* owner) : ModalWindow("PVZPrint", owner), App(state) {
+PVZPrint::PVZPrint(State& state, const QList<Printer>& printers, QWidget* owner)
+    : ModalWindow("PVZPrint", owner), App(state) {
   App.Printing.PrintCancelled = true;
   App.Printing.PrintCopies = 1;
   setWindowTitle("Print");
 
   PrinterChoice->setObjectName("List1");
   PrinterChoice->setFixedSize(420, 140);
-  QGroupBox* printers = MakeFrame("Frame1", "Select Printer");
-  (new QVBoxLayout(printers))->addWidget(PrinterChoice);
+  QGroupBox* printerFrame = MakeFrame("Frame1", "Select Printer");
+  (new QVBoxLayout(printerFrame))->addWidget(PrinterChoice);
 
   Copies->setObjectName("Copies");
   Copies->setMaxLength(3);
@@ -37,7 +38,7 @@ PVZPrint::PVZPrint(State& state, QWidget* owner) : ModalWindow("PVZPrint", owner
 
   auto* panel = Named(new QWidget, "Picture1");
   auto* frames = new QVBoxLayout(panel);
-  frames->addWidget(printers);
+  frames->addWidget(printerFrame);
   frames->addWidget(copies);
   if (App.AppThemed) SetPanelColor(*panel, App.PanelBackColor);
   auto* tabs = Named(new QTabWidget, "TabStrip1");
@@ -53,7 +54,7 @@ PVZPrint::PVZPrint(State& state, QWidget* owner) : ModalWindow("PVZPrint", owner
   layout->addWidget(tabs);
   layout->addWidget(toolbar);
 
-  ListPrinters();
+  ListPrinters(printers);
   printButton->setEnabled(PrinterChoice->count() > 0);
   printButton->setDefault(true);
   PrinterChoice->setFocus();
@@ -61,8 +62,7 @@ PVZPrint::PVZPrint(State& state, QWidget* owner) : ModalWindow("PVZPrint", owner
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PVZPrint::ListPrinters() {
-  const QList<Printer> printers = App.Desk.Printers.All();
+void PVZPrint::ListPrinters(const QList<Printer>& printers) {
   const Printer current = App.Desk.Printers.Current();
   for (int index = 0; index < printers.size(); ++index) {
     const Printer& printer = printers[index];

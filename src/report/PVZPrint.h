@@ -11,13 +11,13 @@ namespace parvenzo {
 /// The print dialog. It leaves its answer in `State::Printing`.
 class PVZPrint : public ModalWindow {
  public:
-  PVZPrint(State& state, QWidget* owner);
+  PVZPrint(State& state, const QList<Printer>& printers, QWidget* owner);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ListPrinters();
+  void ListPrinters(const QList<Printer>& printers);
   void AcceptChoice();
   Decimal TypedCopies() const;
 

@@ -44,10 +44,11 @@ ReportOutput::ReportOutput(State& state, const ReportVariant& variant, const She
     : App(state), Variant(variant), Report(sheet), Heading(heading), Owner(owner) {}
 
 void ReportOutput::Print() {
-  PVZPrint(App, &Owner).exec();
+  // Listed once: printers come and go, and the choice must mean the one that the user saw.
+  const QList<Printer> printers = App.Desk.Printers.All();
+  PVZPrint(App, printers, &Owner).exec();
   if (App.Printing.PrintCancelled) return;
 
-  const QList<Printer> printers = App.Desk.Printers.All();
   if (const int chosen = App.Printing.SelectedPrinter; chosen < printers.size()) {
     App.Desk.Printers.SetCurrent(printers[chosen]);
   }

@@ -70,9 +70,11 @@ TEST_F(CupsTest, TheJobArrivesWithItsCopiesAndARefusedOneIsReported) {
   EXPECT_THAT(ReadFile(Server.filePath("RequestRoot/c00001")),
               HasText(QByteArray("copies\0\4\0\0\0\3", 12)));
 
+  (FullDisk(), PrintThreeCopies());
   OutputOf("/usr/sbin/cupsreject", {"Office"});
   PrintThreeCopies();
-  EXPECT_THAT(Desk.Messages.Shown, ElementsAre(IsMessage("Parvenzo", "not accepting jobs")));
+  EXPECT_THAT(Desk.Messages.Shown, ElementsAre(IsMessage("Parvenzo", "File too large"),
+                                               IsMessage("Parvenzo", "not accepting jobs")));
 }
 
 }  // namespace

@@ -29,13 +29,17 @@ TEST_F(ReportPageTest, AfterTheLastPageItSavesAPdfWithItsOwnHeaderAndReturnsTher
   DivertTo("Report", "Command1");
 
   const QString path = Tallymoor.Folder.filePath("page.pdf");
-  Desk.Messages.FileNames = {path + ".txt", path};
+  LockedFile held;
+  held.Open(path + ".held.pdf");
+  Desk.Messages.FileNames = {path + ".txt", path + ".held.pdf", path};
   ClickButton("Command3");
   EXPECT_THAT(
       Desk.Messages.Shown,
-      ElementsAre(IsMessage(
-          "Save As",
-          "The filename is not a valid pdf file.  PDF files must have the extension .pdf")));
+      ElementsAre(
+          IsMessage(
+              "Save As",
+              "The filename is not a valid pdf file.  PDF files must have the extension .pdf"),
+          IsMessage("Parvenzo", "the other application to continue.")));
   const QStringList lines = PdfPages(path).value(0);
   EXPECT_THAT(lines.mid(0, 3),
               ElementsAre("02:05 PM Acme & Sons", "12/16/26 Weekly Cash Flow Projection",

@@ -90,11 +90,11 @@ TEST_F(ReportOutputTest, GivesUpOnPdfForTheRunWhenItsPrinterIsMissing) {
 TEST_F(ReportOutputTest, ThePdfPrinterAsksForAFileWhenItIsChosenInThePrintDialog) {
   OpenReport();
   PressSaveAsPdf({PathOf("earlier.pdf")});
-  Desk.Messages.FileNames = {Path};
+  Desk.Messages.FileNames = {Tallymoor.Books.FilePath, Path};
   for (int print = 0; print < 2; ++print) PressPrint([](QWidget&) { Press(Qt::Key_Return); });
-  EXPECT_EQ(Desk.Messages.SaveRequests.size(), 3);
+  EXPECT_EQ(Desk.Messages.SaveRequests.size(), 4);
   EXPECT_EQ(PdfPages(Path).size(), 1);
-  EXPECT_THAT(Desk.Messages.Shown, IsEmpty());
+  EXPECT_THAT(Desk.Messages.Shown, ElementsAre(IsMessage("Print to PDF", "must end in .pdf")));
 }
 
 TEST_F(ReportOutputTest, ThePrintDialogReadsTheCopiesLeniently) {
@@ -118,7 +118,8 @@ TEST_F(ReportOutputTest, ThePrintDialogHidesTheHostsPrinterAndAFailedPrintIsRepo
   EXPECT_THAT(Desk.Messages.Shown, IsEmpty());
 
   Desk.Printers.Listed = {Internal, Office};
-  PressPrint([](QWidget& dialog) {
+  PressPrint([this](QWidget& dialog) {
+    Desk.Printers.Listed = {Internal, PdfPrinter::Identity()};  // It goes while the user chooses.
     auto& list = Find<QListWidget>(dialog, "List1");
     EXPECT_EQ(list.item(0)->text(), "Office, LPT1");
     EXPECT_THAT(list.selectedItems(), IsEmpty());
