@@ -48,9 +48,15 @@ AccountIndex::AccountIndex(std::span<const AccountRecord> accounts, NameKind kin
 }
 
 std::optional<int> AccountIndex::SlotOf(const QString& name) const {
-  const int returned = ReturnedSlots.value(ReturnedKey(name), -1);
-  const int slot = returned >= 0 ? returned : StoredSlots.value(StoredKey(name), -1);
-  return slot >= 0 ? std::optional(slot) : std::nullopt;
+  if (const auto found = ReturnedSlots.constFind(ReturnedKey(name)); found != ReturnedSlots.end()) {
+    return *found;
+  }
+  // A stored "????" fits many names. It is trusted only when the host has named no account.
+  const QString key = StoredKey(name);
+  if (!StoredSlots.contains(key) || (key.contains(u'?') && !ReturnedSlots.isEmpty())) {
+    return std::nullopt;
+  }
+  return StoredSlots.value(key);
 }
 
 QString AccountIndex::StoredKey(const QString& name) const {

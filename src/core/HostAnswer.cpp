@@ -39,7 +39,8 @@ HostAnswer::HostAnswer(const QByteArray& response, const char* statusName) {
 std::optional<QString> HostAnswer::ErrorMessage() const {
   for (const pugi::xml_node element : Answers) {
     const HostStatus status = StatusOf(element);
-    if (status.Level == HostStatus::Severity::Error) return status.Text;
+    if (status.Level != HostStatus::Severity::Error) continue;
+    return status.Text.isEmpty() ? "Tallymoor reported an error, but no reason." : status.Text;
   }
   return std::nullopt;
 }

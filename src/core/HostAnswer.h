@@ -66,7 +66,7 @@ Money CheckedMoney(qint64 amount);
 /// The text must be year-month-day.
 QDate ToDate(std::string_view text);
 
-/// The host escapes names once more than XML does.
+/// For a host that escapes names once more than XML does.
 QString DecodeXmlEntities(QString text);
 
 }  // namespace parvenzo

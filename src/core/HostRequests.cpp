@@ -2,8 +2,8 @@
 
 #include <QByteArrayList>
 
-// The requests differ in their quotes and blanks. The host's protocol was met with exactly these
-// texts, so they are written out rather than generated.
+// The requests differ in their quotes and blanks. A host may rely on exactly these texts, so they
+// are written out rather than generated.
 namespace parvenzo {
 namespace {
 

@@ -20,26 +20,34 @@ struct Transaction {
   std::string_view Date;
 };
 
+/// Spares a long history most of its calls to `strcmp`, which otherwise take the largest share.
+bool IsNamed(const char* name, std::string_view expected) {
+  for (const char character : expected) {
+    if (*name++ != character) return false;
+  }
+  return *name == '\0';
+}
+
+/// `likely` is where the host usually puts the attribute.
+std::string_view AttributeOf(pugi::xml_node column, std::string_view name,
+                             pugi::xml_attribute likely) {
+  return IsNamed(likely.name(), name) ? likely.value() : RequiredAttribute(column, name.data());
+}
+
 Transaction ReadTransaction(pugi::xml_node row) {
   enum ColumnId { TypeColumn = 3, AmountColumn, SplitAccountColumn, DateColumn };
 
   Transaction transaction;
-  for (const pugi::xml_node column : row.children("ColData")) {
-    const auto value = [column] { return RequiredAttribute(column, "value"); };
-    switch (ToLeadingNumber(RequiredAttribute(column, "colID")).Rounded()) {
-      case TypeColumn:
-        transaction.Type = value();
-        break;
-      case AmountColumn:
-        transaction.Amount = ToLeadingNumber(value());
-        break;
-      case SplitAccountColumn:
-        transaction.SplitAccount = value();
-        break;
-      case DateColumn:
-        transaction.Date = value();
-        break;
-    }
+  for (auto column = row.first_child(); column; column = column.next_sibling()) {
+    if (!IsNamed(column.name(), "ColData")) continue;
+    const std::string_view idText = AttributeOf(column, "colID", column.first_attribute());
+    const qint64 id = idText.size() == 1 ? idText.front() - '0' : ToLeadingNumber(idText).Rounded();
+    if (id < TypeColumn || id > DateColumn) continue;
+    const std::string_view value = AttributeOf(column, "value", column.last_attribute());
+    if (id == TypeColumn) transaction.Type = value;
+    if (id == AmountColumn) transaction.Amount = ToLeadingNumber(value);
+    if (id == SplitAccountColumn) transaction.SplitAccount = value;
+    if (id == DateColumn) transaction.Date = value;
   }
   return transaction;
 }

@@ -1,8 +1,7 @@
 #include "core/RegionalFormats.h"
 
+#include <QRegularExpression>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace parvenzo {
 namespace {
@@ -17,7 +16,7 @@ int FullYear(int twoDigits, int baseYear) {
   return baseYear + (twoDigits - baseYear % 100 + 100) % 100;
 }
 
-/// Without white space and direction marks, and with digits and minus as ASCII has them.
+/// Without outer white space and direction marks, and with digits and minus as ASCII has them.
 QString PlainNumberText(const QString& text) {
   QString plain;
   for (const QChar character : text) {
@@ -25,11 +24,17 @@ QString PlainNumberText(const QString& text) {
       plain += QString::number(character.digitValue());
     } else if (character == MinusSign) {
       plain += u'-';
-    } else if (!character.isSpace() && character.category() != QChar::Other_Format) {
+    } else if (character.category() != QChar::Other_Format) {
       plain += character;
     }
   }
-  return plain;
+  return plain.simplified();
+}
+
+/// "1", "234", "567" can be a number's groups; "0", "500" and "12", "50" cannot.
+bool AreThousands(const QStringList& groups) {
+  static const QRegularExpression thousands("^[-+]?[1-9][0-9]{0,2}( [0-9]{2,3})* [0-9]{3}$");
+  return thousands.match(groups.join(u' ')).hasMatch();
 }
 
 /// The runs of digits in a text; none when it also holds a letter.
@@ -46,8 +51,8 @@ QStringList DigitGroups(const QString& text) {
 
 RegionalFormats::RegionalFormats(const QLocale& locale)
     : Locale(locale.language() == QLocale::C ? English() : locale),
-      Separator(GetDateSeparator()),
-      Pattern(BuildDateFormat()),
+      DateSeparator(GetDateSeparator()),
+      DateFormat(BuildDateFormat()),
       Symbol(GetCurrencySymbol()) {}
 
 QString RegionalFormats::GetDateSeparator() const {
@@ -60,12 +65,14 @@ QString RegionalFormats::GetDateSeparator() const {
 
 QString RegionalFormats::BuildDateFormat() const {
   const bool dayFirst = PlainNumberText(FormatShortDate(QDate(2000, 12, 31))).startsWith("31");
-  return (dayFirst ? QStringList{"d", "m", "yy"} : QStringList{"m", "d", "yy"}).join(Separator);
+  return (dayFirst ? QStringList{"d", "m", "yy"} : QStringList{"m", "d", "yy"}).join(DateSeparator);
 }
 
 QString RegionalFormats::GetCurrencySymbol() const {
   const QString hundred = PlainNumberText(Locale.toCurrencyString(100));
-  return hundred.startsWith(u'1') ? Locale.currencySymbol() : hundred.left(1);
+  if (!hundred.startsWith(u'1')) return hundred.left(1);
+  const QString symbol = Locale.currencySymbol();
+  return symbol.isEmpty() ? Locale.currencySymbol(QLocale::CurrencyIsoCode) : symbol;
 }
 
 QString RegionalFormats::FormatAmount(qint64 amount) const {
@@ -90,8 +97,8 @@ std::optional<Decimal> RegionalFormats::ParseAmount(const QString& text) const {
 
   QStringList parts = plain.split(Locale.decimalPoint());
   if (parts.size() > 2) return std::nullopt;
-  const QStringList groups = parts.first().split(Locale.groupSeparator());
-  if (groups.size() > 1 && groups.last().size() != 3) return std::nullopt;
+  const QStringList groups = parts.first().replace(Locale.groupSeparator(), " ").split(u' ');
+  if (groups.size() > 1 && !AreThousands(groups)) return std::nullopt;
   parts.first() = groups.join("");
   if (parts.first().contains(u'.')) return std::nullopt;
   return ParseDecimal(parts.join(u'.').toStdString());
@@ -101,7 +108,7 @@ QString RegionalFormats::JoinDate(QDate date, const QString& year) const {
   if (date.isNull()) return {};
   QStringList parts{QString::number(date.month()), QString::number(date.day()), year};
   if (IsDayFirst()) parts.swapItemsAt(0, 1);
-  return parts.join(Separator);
+  return parts.join(DateSeparator);
 }
 
 QString RegionalFormats::FormatDate(QDate date) const {

@@ -16,11 +16,7 @@ class RegionalFormats {
   /// The C locale, which has no regional habits, counts as American English.
   explicit RegionalFormats(const QLocale& locale = QLocale::c());
 
-  const QString& DateSeparator() const { return Separator; }
-  /// "m", "d" and "yy" joined by the separator, the day first where the region writes it first.
-  const QString& DateFormat() const { return Pattern; }
   const QString& CurrencySymbol() const { return Symbol; }
-  bool IsDayFirst() const { return Pattern.startsWith(u'd'); }
 
   /// With thousands separators and a leading minus.
   QString FormatAmount(qint64 amount) const;
@@ -30,7 +26,7 @@ class RegionalFormats {
   /// so that a point typed in a region that groups with points is not read as a hundredfold.
   std::optional<Decimal> ParseAmount(const QString& text) const;
 
-  /// By `DateFormat`.
+  /// "1/3/27", with the region's separator and its order of day and month.
   QString FormatDate(QDate date) const;
   /// The same, but with the whole year where two digits would be read back as another.
   QString FormatDate(QDate date, int baseYear) const;
@@ -48,14 +44,16 @@ class RegionalFormats {
   QString FormatTime(QTime time) const;
 
  private:
+  bool IsDayFirst() const { return DateFormat.startsWith(u'd'); }
   QString GetDateSeparator() const;
   QString BuildDateFormat() const;
   QString GetCurrencySymbol() const;
   QString JoinDate(QDate date, const QString& year) const;
 
   QLocale Locale;
-  QString Separator;
-  QString Pattern;
+  QString DateSeparator;
+  /// "m", "d" and "yy" joined by the separator, the day first where the region writes it first.
+  QString DateFormat;
   QString Symbol;
 };
 

@@ -32,13 +32,13 @@ Status TZComm::Open(Host& host, Environment& system) {
 }
 
 void TZComm::DetectHostEdition() {
-  Edition.clear();
+  HostEdition.clear();
   const auto versions = RequestProcessor->SupportedVersions(SessionTicket);
   if (!versions) return;  // Older hosts cannot be asked, and are all of the plain edition.
   for (const QString& version : *versions) {
     const QString code = version.left(2).toUpper();
     if (code == "CA" || code == "UK") {
-      Edition = code;
+      HostEdition = code;
       return;
     }
   }

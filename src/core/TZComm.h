@@ -19,12 +19,10 @@ class TZComm {
 
   Result<QByteArray> SendRequest(const QByteArray& request);
 
-  /// "", "CA" or "UK".
-  const QString& HostEdition() const { return Edition; }
-  bool IsUKEdition() const { return Edition == "UK"; }
+  bool IsUKEdition() const { return HostEdition == "UK"; }
 
   /// Stands in front of the version number in every request.
-  QByteArray XmlVersionPrefix() const { return Edition.toLatin1(); }
+  QByteArray XmlVersionPrefix() const { return HostEdition.toLatin1(); }
 
   const QString& CompanyFilePath() const { return FilePath; }
 
@@ -35,7 +33,8 @@ class TZComm {
   bool ConnectionOpen = false;
   bool SessionOpen = false;
   QString SessionTicket;
-  QString Edition;
+  /// "", "CA" or "UK".
+  QString HostEdition;
   QString FilePath;
 };
 

@@ -8,11 +8,25 @@
 namespace parvenzo {
 namespace {
 
+// What tells two records apart when their stored ids do not.
+
+bool LookAlike(const AccountRecord& a, const AccountRecord& b) {
+  return a.FullName.StoredText() == b.FullName.StoredText();
+}
+
+bool LookAlike(const BillRecord& a, const BillRecord& b) {
+  return a.DueDate == b.DueDate && a.VendorName.StoredText() == b.VendorName.StoredText();
+}
+
 /// The records of one response, in its order, waiting for their slots. An id is stored in a field
 /// that may cut it, so several records can share a stored id; each then gets a slot of its own.
 template <typename Record, auto IdField>
 class Arrivals {
  public:
+  explicit Arrivals(const Table<Record>& table) {
+    for (const Record& stored : table) ++Groups[StoredId(stored)].StoredCount;
+  }
+
   void Add(const QString& id, Record record) {
     record.*IdField = id;
     if (record.IsFree()) return;
@@ -21,15 +35,19 @@ class Arrivals {
       return;
     }
     IndexOfId.insert(id, Records.size());
-    Unclaimed[(record.*IdField).StoredText()].append(Records.size());
+    Groups[StoredId(record)].Arrived.append(Records.size());
     Records.push_back(std::move(record));
   }
 
   /// Hands over the record that a stored slot stands for, if the host returned it.
   std::optional<Record> Claim(const Record& stored) {
-    const auto waiting = Unclaimed.find((stored.*IdField).StoredText());
-    if (waiting == Unclaimed.end() || waiting->isEmpty()) return std::nullopt;
-    return std::exchange(Records[waiting->takeFirst()], std::nullopt);
+    const Group group = Groups.value(StoredId(stored));
+    const bool idSuffices = group.StoredCount == 1 && group.Arrived.size() == 1;
+    for (const size_t index : group.Arrived) {
+      std::optional<Record>& record = Records[index];
+      if (record && (idSuffices || LookAlike(*record, stored))) return std::exchange(record, {});
+    }
+    return std::nullopt;
   }
 
   /// Puts the unclaimed records into the first free slots; gives the number that found none.
@@ -49,9 +67,17 @@ class Arrivals {
   }
 
  private:
+  /// The records that share a stored id.
+  struct Group {
+    int StoredCount = 0;
+    QList<size_t> Arrived;
+  };
+
+  static QString StoredId(const Record& record) { return (record.*IdField).StoredText(); }
+
   std::vector<std::optional<Record>> Records;
   QHash<QString, size_t> IndexOfId;
-  QHash<QString, QList<size_t>> Unclaimed;
+  QHash<QString, Group> Groups;
 };
 
 using ArrivedAccounts = Arrivals<AccountRecord, &AccountRecord::ListID>;
@@ -62,9 +88,7 @@ template <typename Read>
 Result<MergeGaps> ReadItems(const HostAnswer& answer, const QString& subject, const char* itemName,
                             Read read) try {
   if (!answer.IsReadable()) return MergeGaps{UnreadableAnswerText(subject)};
-  if (const auto error = answer.ErrorMessage()) {
-    return MergeGaps{error->isEmpty() ? UnreadableAnswerText(subject) : *error};
-  }
+  if (const auto error = answer.ErrorMessage()) return MergeGaps{*error};
   for (const pugi::xml_node item : answer.Elements(itemName)) read(item);
   return MergeGaps{};
 } catch (const UnreadableValue& unreadable) {
@@ -162,7 +186,7 @@ void AddBalances(const HostAnswer& answer, Table<AccountRecord>& accounts) {
 }  // namespace
 
 Result<MergeGaps> ParseAccounts(const QByteArray& response, Table<AccountRecord>& accounts) {
-  ArrivedAccounts arrived;
+  ArrivedAccounts arrived(accounts);
   Result<MergeGaps> result =
       ReadItems(HostAnswer(response, "AccountQueryRs"), "the accounts", "AccountRet",
                 [&](pugi::xml_node element) { ReadAccount(element, arrived); });
@@ -195,7 +219,7 @@ Result<MergeGaps> ParseBalanceSheet(const QByteArray& response, const RegionalFo
 
 Result<MergeGaps> ParseUnpaidBills(const QByteArray& response, const WeekCalendar& weeks,
                                    Table<BillRecord>& bills) {
-  ArrivedBills arrived;
+  ArrivedBills arrived(bills);
   Result<MergeGaps> result =
       ReadItems(HostAnswer(response, "BillQueryRs"), "the unpaid bills", "BillRet",
                 [&](pugi::xml_node element) { ReadBill(element, weeks, arrived); });

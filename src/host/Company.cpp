@@ -74,12 +74,14 @@ class Entry {
     }
   }
 
-  /// The entry's id, which is added to `taken`.
-  QString UniqueId(QSet<QString>& taken) const {
-    const QString id = Text("id");
-    if (taken.contains(id)) Refuse("id", "repeats \"" + id + "\"");
-    taken.insert(id);
-    return id;
+  /// A text that no earlier entry has. It is added to `taken`.
+  QString UniqueText(const QString& field, QSet<QString>& taken,
+                     Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const {
+    const QString text = Text(field);
+    const QString key = sensitivity == Qt::CaseSensitive ? text : text.toUpper();
+    if (taken.contains(key)) Refuse(field, "repeats \"" + text + "\"");
+    taken.insert(key);
+    return text;
   }
 
   [[noreturn]] void Refuse(const QString& field, const QString& problem) const {
@@ -108,20 +110,22 @@ Company ReadCompany(const QJsonValue& root) {
   }
 
   QSet<QString> accountIds;
+  QSet<QString> accountNames;  // The balance sheet knows accounts only by their names.
   top.ForEach("accounts", {"id", "name", "number", "type", "special", "active", "balance"},
               [&](const Entry& entry) {
-                company.Accounts << Account{entry.UniqueId(accountIds),
-                                            entry.Text("name"),
-                                            entry.OptionalText("number"),
-                                            entry.Text("type"),
-                                            entry.OptionalText("special"),
-                                            !entry.Has("active") || entry.Flag("active"),
-                                            entry.Has("balance") ? entry.Money("balance") : 0};
+                company.Accounts << Account{
+                    entry.UniqueText("id", accountIds),
+                    entry.UniqueText("name", accountNames, Qt::CaseInsensitive),
+                    entry.OptionalText("number"),
+                    entry.Text("type"),
+                    entry.OptionalText("special"),
+                    !entry.Has("active") || entry.Flag("active"),
+                    entry.Has("balance") ? entry.Money("balance") : 0};
               });
 
   QSet<QString> billIds;
   top.ForEach("bills", {"id", "vendor", "due", "amount"}, [&](const Entry& entry) {
-    company.Bills << Bill{entry.UniqueId(billIds), entry.Text("vendor"), entry.Date("due"),
+    company.Bills << Bill{entry.UniqueText("id", billIds), entry.Text("vendor"), entry.Date("due"),
                           entry.Money("amount")};
   });
 

@@ -1,8 +1,13 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include "core/ProjectFile.h"
 #include "core/ProjectLayout.h"
@@ -141,6 +146,41 @@ TEST_F(ProjectFileTest, IsHeldByOneUserUntilItIsSaved) {
   ASSERT_TRUE(first.SaveAndClose(Data));
   EXPECT_EQ(Load(), "");
   EXPECT_FALSE(first.LoadProjectFile(Folder.filePath("Acme.tmc"), Data));
+}
+
+TEST_F(ProjectFileTest, LosesNoSaveWhenUsersRaceForTheLock) {
+  // Each adds a byte. One who locked a file that had just been replaced would undo another's.
+  std::atomic<int> saves = 0;
+  const auto keepSaving = [&] {
+    while (saves < 200) {
+      LockedFile file;
+      if (file.Open(Path) != LockedFile::Outcome::Locked) continue;
+      EXPECT_TRUE(file.ReplaceAndClose(*file.Read(1000) + 'x'));
+      ++saves;
+    }
+  };
+  {
+    std::vector<std::jthread> users;
+    while (users.size() < 6) users.emplace_back(keepSaving);
+  }
+  EXPECT_EQ(ReadFile(Path).size(), saves);
+}
+
+TEST_F(ProjectFileTest, RefusesAFileThatTheUserCannotReadOrCouldNotSave) {
+  SaveNewProject();
+  const auto loadWith = [this](mode_t file, mode_t folder) {
+    chmod(qPrintable(Path), file);
+    chmod(qPrintable(Folder.path()), folder);
+    // Permissions do not bind the superuser, who is therefore nobody for the moment.
+    const uid_t user = getuid();
+    EXPECT_TRUE(user != 0 || setresuid(65'534, 65'534, 0) == 0);
+    const Status loaded = File.LoadProjectFile(Folder.filePath("Acme.tmc"), Data);
+    EXPECT_EQ(setresuid(user, user, user), 0);
+    chmod(qPrintable(Folder.path()), 0700);
+    return loaded ? "" : loaded.Error().Reason;
+  };
+  EXPECT_THAT(loadWith(0222, 0777), HasText("is damaged"));
+  EXPECT_THAT(loadWith(0666, 0555), HasText("Read-only"));
 }
 
 TEST_F(ProjectFileTest, StaysWholeWhenASaveIsCutOff) {

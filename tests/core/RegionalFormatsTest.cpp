@@ -10,17 +10,16 @@ RegionalFormats In(const char* locale) {
 
 TEST(RegionalFormats, FollowTheRegion) {
   const struct {
-    const char *Locale, *DateFormat, *Date, *Symbol, *Amount;
+    const char *Locale, *Date, *Symbol, *Amount;
   } regions[] = {
-      {"C", "m/d/yy", "1/3/27", "$", "-1,234,567"},
-      {"en_GB", "d/m/yy", "3/1/27", "£", "-1,234,567"},
-      {"de_DE", "d.m.yy", "3.1.27", "€", "-1.234.567"},
-      {"sv_SE", "m-d-yy", "1-3-27", "kr", "-1\u00A0234\u00A0567"},
+      {"C", "1/3/27", "$", "-1,234,567"},
+      {"en_GB", "3/1/27", "£", "-1,234,567"},
+      {"de_DE", "3.1.27", "€", "-1.234.567"},
+      {"sv_SE", "1-3-27", "kr", "-1\u00A0234\u00A0567"},
   };
   for (const auto& region : regions) {
     SCOPED_TRACE(region.Locale);
     const RegionalFormats formats = In(region.Locale);
-    EXPECT_EQ(formats.DateFormat(), region.DateFormat);
     EXPECT_EQ(formats.CurrencySymbol(), region.Symbol);
     EXPECT_EQ(formats.FormatDate(Day("2027-01-03")), region.Date);
     EXPECT_EQ(formats.ParseDate(region.Date, 2000), Day("2027-01-03"));
@@ -31,9 +30,11 @@ TEST(RegionalFormats, FollowTheRegion) {
 
 TEST(RegionalFormats, NeverTakeADecimalMarkForAThousandsSeparator) {
   EXPECT_EQ(In("de_DE").ParseAmount("1.234,5"), Decimal{12'345'000});
-  EXPECT_FALSE(In("de_DE").ParseAmount("12.50"));
-  EXPECT_FALSE(In("fr_FR").ParseAmount("1.234"));
-  EXPECT_FALSE(In("en_US").ParseAmount("12,5"));
+  EXPECT_EQ(In("en_IN").ParseAmount("12,34,567"), Decimal::FromWhole(1'234'567));
+  const std::pair<const char*, const char*> doubtful[] = {{"de_DE", "12.50"}, {"de_DE", "0.500"},
+                                                          {"fr_FR", "1.234"}, {"fr_FR", "12 50"},
+                                                          {"en_US", "12,5"},  {"en_US", "1,2,345"}};
+  for (const auto& [locale, text] : doubtful) EXPECT_FALSE(In(locale).ParseAmount(text)) << text;
   EXPECT_EQ(In("de_DE").FormatAmount(Decimal{-5'000}), "-0,50");
 }
 

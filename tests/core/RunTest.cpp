@@ -59,7 +59,6 @@ TEST_F(RunTest, SendsEachRequestInTheVersionOfTheEdition) {
     Tallymoor.Requests.clear();
     ASSERT_TRUE(Start());
     const QByteArray version = edition + "2.0";
-    EXPECT_EQ(App.Comm.HostEdition(), edition);
     EXPECT_EQ(Tallymoor.Requests, edition.isEmpty() ? requests("2.1", "1.0", "2.0")
                                                     : requests(version, version, version));
     SaveAndShutDown(App);

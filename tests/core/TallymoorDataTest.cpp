@@ -118,6 +118,9 @@ TEST_F(TallymoorDataTest, GivesEachBalanceToItsOwnAccountWhateverTheFieldsMakeOf
   // Without an answer about the accounts, only their stored names are there to go by.
   ASSERT_TRUE(MergeBalances(Balance(stem + "a", "7")));
   EXPECT_EQ(Data.HostAccounts[0].TotalBalance, 7);
+  // A deleted account's question marks are no match for some other account's name.
+  ASSERT_TRUE(MergeAccounts(Account("5", "Other")) && MergeBalances(Balance("Фонд", "9")));
+  EXPECT_EQ(Data.HostAccounts[2].TotalBalance, 0);
 }
 
 TEST_F(TallymoorDataTest, PrefersAnAccountThatWasMadeAgainToItsStaleSlot) {
@@ -146,13 +149,15 @@ TEST_F(TallymoorDataTest, KeepsPlannedDatesAndRemovesPaidBills) {
 }
 
 TEST_F(TallymoorDataTest, KeepsBillsApartWhoseIdsDifferOnlyBeyondTheField) {
-  const QByteArray bills = Bill("INVOICE-2026-00001", "2026-12-20", "10") +
-                           Bill("INVOICE-2026-00002", "2026-12-20", "20");
-  ASSERT_TRUE(MergeBills(bills));
+  const QByteArray first = Bill("INVOICE-2026-00001", "2026-12-20", "10");
+  const QByteArray second = Bill("INVOICE-2026-00002", "2026-12-27", "20");
+  ASSERT_TRUE(MergeBills(first + second));
   Data.OpenBills[1].PaymentDate = Day("2027-01-09");
   BeginNextRun();
-  ASSERT_TRUE(MergeBills(bills));
+  ASSERT_TRUE(MergeBills(second + first));
   EXPECT_THAT(Bills(), ElementsAre("INVOICE-2026-000 12-20 10", "INVOICE-2026-000 01-09 20"));
+  ASSERT_TRUE(MergeBills(second));
+  EXPECT_THAT(Bills(), ElementsAre("INVOICE-2026-000 01-09 20"));
 }
 
 TEST_F(TallymoorDataTest, FreesTheSlotsOfPaidBillsBeforeNewOnesNeedThem) {

@@ -24,6 +24,8 @@ TEST_F(CompanyTest, AnInvalidFileIsRefusedByEntryAndField) {
        R"(accounts[0]: "ballance" is not a field)"},
       {R"({"name": "A", "accounts": [{"id": "1", "name": "B", "type": "Bank"}, {"id": "1"}]})",
        R"(accounts[1]: "id" repeats)"},
+      {R"({"name": "A", "accounts": [{"id": "1", "name": "B", "type": "Bank"}, {"id": "2", "name": "b"}]})",
+       R"(accounts[1]: "name" repeats)"},
       {R"({"name": "A", "bills": [{"id": "1", "vendor": "V", "due": "2026-01-01", "amount": "5"}]})",
        R"(bills[0]: "amount" must be a number)"},
       {R"({"name": "A", "transactions": [{"account": "9"}]})",
