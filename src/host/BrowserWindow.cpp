@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace tallymoor {
 namespace {
 
 constexpr QSize OpeningSize(1000, 660);
+constexpr QSize SmallestSize(840, 560);
 
 void CancelTopDialog() {
   QWidget* top = QApplication::activePopupWidget();
@@ -24,8 +24,12 @@ BrowserWindow::BrowserWindow(QString hostTitle, const parvenzo::Desktop& desktop
       Help(desktop.Help),
       CreateProcessor(std::move(createProcessor)),
       Parvenzo(*this, desktop) {
-  (new QVBoxLayout(this))->setContentsMargins({});
-  resize(OpeningSize.boundedTo(screen()->availableSize()));
+  const QSize room = screen()->availableSize();
+  // As the layout's minimum rather than the window's, so that a page can still ask for more.
+  Viewport->setContentsMargins({});
+  Viewport->setColumnMinimumWidth(0, SmallestSize.boundedTo(room).width());
+  Viewport->setRowMinimumHeight(0, SmallestSize.boundedTo(room).height());
+  resize(OpeningSize.boundedTo(room));
   // Dialogs close one by one, and the handler behind one may still open another.
   DialogCanceller.setInterval(20);
   DialogCanceller.callOnTimeout(CancelTopDialog);
@@ -90,12 +94,12 @@ void BrowserWindow::OpenPage(const QString& address) {
   Location = address;
 
   QWidget& widget = Page->Widget();
-  layout()->addWidget(&widget);
+  Viewport->addWidget(&widget, 0, 0);
   Page->UserDocument_Initialize();
   setWindowTitle(widget.windowTitle() + " - " + HostTitle);
   widget.show();
   show();
-  layout()->activate();
+  Viewport->activate();
   Page->UserDocument_Show();
   Page->UserDocument_EnterFocus();
 }

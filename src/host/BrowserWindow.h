@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QTimer>
 #include <QWidget>
 
@@ -58,6 +59,7 @@ class BrowserWindow : public QWidget, public parvenzo::Host {
   parvenzo::Component Parvenzo;
   std::unique_ptr<parvenzo::UserDocument> Page;
   QString Location;
+  QGridLayout* const Viewport = new QGridLayout(this);
 
   QEventLoop Loop;
   std::optional<QString> RequestedAddress;

@@ -20,7 +20,6 @@ GridPage::GridPage(State& state, PageNumber number, QString helpTopic,
 
 QWidget* GridPage::MakeGridFrame(const QString& caption) {
   QGroupBox* frame = MakeFrame("Frame2", caption);
-  Cash.setMinimumHeight(Cash.fontMetrics().height() * 9);
   GridFrameLayout = new QGridLayout(frame);
   GridFrameLayout->addWidget(&Cash, 0, 0);
   return frame;

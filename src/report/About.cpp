@@ -23,6 +23,7 @@ About::About(State& state, QWidget* owner) : ModalWindow("About", owner) {
   layout->setRowMinimumHeight(2, 12);
   layout->addWidget(okButton, 3, 1, Qt::AlignRight);
 
+  CentreOnScreen();
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,6 +1,7 @@
 #include "report/ModalWindow.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "controls/Widgets.h"
 
@@ -11,6 +12,11 @@ ModalWindow::ModalWindow(const QString& name, QWidget* owner)
                          Qt::WindowCloseButtonHint) {
   setObjectName(name);
   setWindowModality(Qt::WindowModal);
+}
+
+void ModalWindow::CentreOnScreen() {
+  adjustSize();
+  move(screen()->availableGeometry().center() - rect().center());
 }
 
 void ModalWindow::keyPressEvent(QKeyEvent* event) {

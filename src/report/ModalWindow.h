@@ -12,6 +12,9 @@ class ModalWindow : public QDialog {
   ModalWindow(const QString& name, QWidget* owner);
 
  protected:
+  /// For a window whose content is complete. Others open over their owner.
+  void CentreOnScreen();
+
   void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -54,6 +54,7 @@ PVZPrint::PVZPrint(State& state, const QList<Printer>& printers, QWidget* owner)
   layout->addWidget(tabs);
   layout->addWidget(toolbar);
 
+  CentreOnScreen();
   ListPrinters(printers);
   printButton->setEnabled(PrinterChoice->count() > 0);
   printButton->setDefault(true);
