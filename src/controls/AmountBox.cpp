@@ -70,6 +70,8 @@ void AmountBox::keyPressEvent(QKeyEvent* event) {
   if (IsEnterKey(*event)) {
     Commit();
     emit EnterPressed();
+  } else if (IsStrayShortcut(*event)) {
+    event->ignore();
   } else if (Accepts(TypedCharacter(*event))) {
     QLineEdit::keyPressEvent(event);
   } else {

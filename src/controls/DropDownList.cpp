@@ -94,8 +94,8 @@ bool DropDownList::event(QEvent* event) {
 }
 
 void DropDownList::keyPressEvent(QKeyEvent* event) {
-  const bool toggle = event->key() == Qt::Key_F4 ||
-                      (event->key() == Qt::Key_Up && event->modifiers() == Qt::AltModifier);
+  const bool toggle =
+      event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Up && IsAltAlone(event->modifiers()));
   if (IsEnterKey(*event) || event->key() == Qt::Key_Tab) {
     Choose(currentItem());
   } else if (event->key() == Qt::Key_Escape || toggle) {

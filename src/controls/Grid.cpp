@@ -216,7 +216,7 @@ bool Grid::HandleEditorKey(QKeyEvent& key) {
   } else if (LeavesEditor(key, *Editor)) {
     EndEdit();
     event(&key);
-  } else {
+  } else if (!IsStrayShortcut(key)) {
     return false;
   }
   key.accept();
@@ -224,7 +224,7 @@ bool Grid::HandleEditorKey(QKeyEvent& key) {
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
-  if (Editor || !currentIndex().isValid()) {
+  if (Editor || !currentIndex().isValid() || IsStrayShortcut(*event)) {
     event->ignore();
     return;
   }
@@ -233,7 +233,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
   if (const QChar typed = TypedCharacter(*event); !typed.isNull()) emit KeyPress(typed);
 
   const bool opensList = event->key() == Qt::Key_F4 ||
-                         (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+                         (event->key() == Qt::Key_Down && IsAltAlone(event->modifiers()));
   if (opensList && !Model.Column(CursorColumn()).ComboItems.isEmpty()) {
     DropDown();
   } else if (event->key() == Qt::Key_Delete && (currentIndex().flags() & Qt::ItemIsEditable)) {
@@ -278,6 +278,8 @@ void Grid::inputMethodEvent(QInputMethodEvent* event) {
 void Grid::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   if (!FocusWithin && event->reason() != Qt::MouseFocusReason) emit GotFocus();
+  // A click on a scroll bar or on the frame brings the focus here, but ends no edit.
+  if (Editor) Editor->setFocus();
 }
 
 void Grid::showEvent(QShowEvent* event) {

@@ -67,6 +67,15 @@ bool IsEnterKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+bool IsAltAlone(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & ~Qt::KeypadModifier) == Qt::AltModifier;
+}
+
+bool IsStrayShortcut(const QKeyEvent& key) {
+  return (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !key.text().isEmpty() &&
+         key.text().front() >= u' ';
+}
+
 QChar TypedCharacter(const QKeyEvent& key) {
   const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   const QString text = key.text();

@@ -40,6 +40,13 @@ QColor Mix(const QColor& base, const QColor& tint, float share);
 
 bool IsEnterKey(const QKeyEvent& key);
 
+/// Whether Alt is the only modifier held, for a key of the keypad as for any other.
+bool IsAltAlone(Qt::KeyboardModifiers modifiers);
+
+/// A character with Alt or Meta: meant as a command, but a `QLineEdit` would take it as text.
+/// AltGr is a modifier of its own, and does not count.
+bool IsStrayShortcut(const QKeyEvent& key);
+
 /// A character typed without Control or Alt, the space included; otherwise null.
 QChar TypedCharacter(const QKeyEvent& key);
 

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "controls/Widgets.h"
+
 namespace parvenzo {
 
 EntryRow::EntryRow(Grid& grid, Rule rule) : QObject(&grid), Cash(grid), Rules(rule) {
@@ -19,8 +21,8 @@ void EntryRow::AppendIfLastRowIsUsed() {
 
 void EntryRow::Cash_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
   if (key != Qt::Key_Down || Cash.ActiveRow() != Cash.LastRow()) return;
-  const bool opensChoices = modifiers == Qt::AltModifier &&
-                            Cash.Cells().Column(Cash.CursorColumn()).Kind == CellKind::Choice;
+  const bool opensChoices =
+      IsAltAlone(modifiers) && Cash.Cells().Column(Cash.CursorColumn()).Kind == CellKind::Choice;
   if (!opensChoices) AppendIfLastRowIsUsed();
 }
 

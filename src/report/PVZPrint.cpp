@@ -89,6 +89,9 @@ Decimal PVZPrint::TypedCopies() const {
 }
 
 bool PVZPrint::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && IsStrayShortcut(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (watched == Copies && event->type() == QEvent::FocusIn &&
       static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
     // Tab selects the text by itself. A click would undo the selection, so it comes afterwards.

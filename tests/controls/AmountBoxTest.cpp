@@ -56,6 +56,14 @@ TEST_F(AmountBoxTest, TakesOnlyDigitsAndALeadingMinus) {
   }
 }
 
+TEST_F(AmountBoxTest, TakesNoShortcutForText) {
+  Enter(Zeroing, 500);
+  Press(Qt::Key_N, Qt::AltModifier);
+  Press(Qt::Key_1, Qt::MetaModifier);
+  Type("\t");
+  EXPECT_EQ(Zeroing->Amount(), 500);
+}
+
 TEST_F(AmountBoxTest, ReadsWhatIsPastedByItsRule) {
   const struct {
     const char* Pasted;

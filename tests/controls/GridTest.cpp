@@ -1,3 +1,4 @@
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -92,8 +93,33 @@ TEST_F(GridTest, KeepsAnEditOpenForAnotherWindowButCommitsItForAnotherControl) {
   EXPECT_EQ(Refusals.size(), 0);
 }
 
+TEST_F(GridTest, TakesNoShortcutForTextButTakesWhatAltGrMakes) {
+  Type("a");
+  Press(Qt::Key_N, Qt::AltModifier);
+  Press(Qt::Key_N, Qt::MetaModifier);
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_E, Qt::GroupSwitchModifier, "€");
+  QApplication::sendEvent(QApplication::focusWidget(), &euro);
+  Cells->EndEdit();
+  Press(Qt::Key_Space, Qt::AltModifier);
+  Cells->EndEdit();
+  EXPECT_EQ(Cells->CellText(0, 0), "a€");
+}
+
+TEST_F(GridTest, AnEditKeepsTheKeyboardWhenTheScrollBarIsClicked) {
+  while (Cells->RowCount() < 40) Cells->AddRow();
+  Type("Re");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Cells->verticalScrollBar()->isVisible(); }));
+  const QScrollBar& bar = *Cells->verticalScrollBar();
+  QTest::mouseClick(Window.windowHandle(), Qt::LeftButton, {},
+                    bar.mapTo(&Window, QPoint(bar.width() / 2, bar.height() - 4)));
+  ASSERT_GT(bar.value(), 0);
+  Type("nt\t");
+  EXPECT_EQ(Cells->CellText(0, 0), "Rent");
+}
+
 TEST_F(GridTest, PutsTheChosenItemsPlainNameIntoTheCell) {
-  Press(Qt::Key_Down, Qt::AltModifier);
+  Press(Qt::Key_Down, Qt::AltModifier | Qt::KeypadModifier);
+  ASSERT_TRUE(QApplication::activePopupWidget());
   EXPECT_EQ(Cells->findChild<DropDownList*>()->columnCount(), 3);
   Type("r");
   Press(Qt::Key_Return);
