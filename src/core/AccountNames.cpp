@@ -3,13 +3,10 @@
 #include <QStringList>
 
 namespace parvenzo {
-namespace {
 
-QString ReturnedKey(const QString& name) {
+QString NameKey(const QString& name) {
   return TrimSpaces(name).toUpper();
 }
-
-}  // namespace
 
 QString LastNameSegment(const QString& name) {
   return name.mid(name.lastIndexOf(u':') + 1);
@@ -39,7 +36,7 @@ AccountIndex::AccountIndex(std::span<const AccountRecord> accounts, NameKind kin
   for (int slot = static_cast<int>(accounts.size()) - 1; slot >= 0; --slot) {
     const AccountRecord& account = accounts[slot];
     if (const auto& names = account.Returned) {
-      ReturnedSlots.insert(ReturnedKey(full ? names->FullName : names->ShortName), slot);
+      ReturnedSlots.insert(NameKey(full ? names->FullName : names->ShortName), slot);
     } else if (!account.IsFree()) {
       StoredSlots.insert(StoredKey(full ? account.FullName.Text() : account.ShortName.Text()),
                          slot);
@@ -48,7 +45,7 @@ AccountIndex::AccountIndex(std::span<const AccountRecord> accounts, NameKind kin
 }
 
 std::optional<int> AccountIndex::SlotOf(const QString& name) const {
-  if (const auto found = ReturnedSlots.constFind(ReturnedKey(name)); found != ReturnedSlots.end()) {
+  if (const auto found = ReturnedSlots.constFind(NameKey(name)); found != ReturnedSlots.end()) {
     return *found;
   }
   // A stored "????" fits many names. It is trusted only when the host has named no account.

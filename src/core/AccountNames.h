@@ -9,6 +9,9 @@
 // The host joins the levels of an account's name with colons: "Premises:Rent".
 namespace parvenzo {
 
+/// Equal for names that differ only in letter case or in the spaces around them.
+QString NameKey(const QString& name);
+
 QString LastNameSegment(const QString& name);
 QString TruncateToThreeLevels(const QString& name);
 

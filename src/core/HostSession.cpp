@@ -69,10 +69,12 @@ class StartUpQueries {
   Status Run() {
     if (const Status company = QueryCompanyInfo(App); !company) Outcome = company;
     ProjectData& data = App.Data;
-    Merge(RequestAccounts, "account",
-          [&](const QByteArray& response) { return ParseAccounts(response, data.HostAccounts); });
+    IgnoredAccounts ignored;
+    Merge(RequestAccounts, "account", [&](const QByteArray& response) {
+      return ParseAccounts(response, data.HostAccounts, ignored);
+    });
     Merge(RequestBalanceSheet, "balance", [&](const QByteArray& response) {
-      return ParseBalanceSheet(response, App.Formats, App.Desk.System.Now().date(),
+      return ParseBalanceSheet(response, App.Formats, App.Desk.System.Now().date(), ignored,
                                data.HostAccounts, App.AsOfDate);
     });
     Merge(RequestUnpaidBills, "unpaid bill", [&](const QByteArray& response) {

@@ -20,7 +20,7 @@ bool LookAlike(const BillRecord& a, const BillRecord& b) {
 
 /// The records of one response, in its order, waiting for their slots. An id is stored in a field
 /// that may cut it, so several records can share a stored id; each then gets a slot of its own.
-template <typename Record, auto IdField>
+template <typename Record, auto IdField, auto AmountField>
 class Arrivals {
  public:
   explicit Arrivals(const Table<Record>& table) {
@@ -39,31 +39,32 @@ class Arrivals {
     Records.push_back(std::move(record));
   }
 
-  /// Hands over the record that a stored slot stands for, if the host returned it.
-  std::optional<Record> Claim(const Record& stored) {
-    const Group group = Groups.value(StoredId(stored));
-    const bool idSuffices = group.StoredCount == 1 && group.Arrived.size() == 1;
-    for (const size_t index : group.Arrived) {
-      std::optional<Record>& record = Records[index];
-      if (record && (idSuffices || LookAlike(*record, stored))) return std::exchange(record, {});
+  /// For each slot, hands over the record that it stands for, if the host returned that.
+  std::vector<std::optional<Record>> Claim(const Table<Record>& table) {
+    std::vector<std::optional<Record>> claimed(table.size());
+    // Equal amounts first, so that no slot takes a record that suits a later one better.
+    for (const bool anyAmount : {false, true}) {
+      for (size_t slot = 0; slot < table.size(); ++slot) {
+        if (!claimed[slot]) claimed[slot] = Take(table[slot], anyAmount);
+      }
     }
-    return std::nullopt;
+    return claimed;
   }
 
-  /// Puts the unclaimed records into the first free slots; gives the number that found none.
-  int PlaceNewIn(Table<Record>& table) {
-    int leftOut = 0;
+  /// Puts the remaining records into the first slots that `usable` accepts.
+  template <typename Usable>
+  void PlaceNewIn(Table<Record>& table, Usable usable) {
     auto slot = table.begin();
     for (std::optional<Record>& record : Records) {
       if (!record) continue;
-      slot = std::find_if(slot, table.end(), std::mem_fn(&Record::IsFree));
-      if (slot == table.end()) {
-        ++leftOut;
-      } else {
-        *slot = std::move(*record);
-      }
+      slot = std::ranges::find_if(slot, table.end(), usable);
+      if (slot == table.end()) return;
+      *slot++ = *std::exchange(record, {});
     }
-    return leftOut;
+  }
+
+  int Remaining() const {
+    return static_cast<int>(std::ranges::count_if(Records, &std::optional<Record>::has_value));
   }
 
  private:
@@ -73,6 +74,22 @@ class Arrivals {
     QList<size_t> Arrived;
   };
 
+  std::optional<Record> Take(const Record& stored, bool anyAmount) {
+    const QString id = StoredId(stored);
+    const Group group = Groups.value(id);
+    // An id that the field has cut may be that of a record which is gone, as well as of a new one.
+    const bool uncut = IndexOfId.contains(id);
+    const bool idSuffices = uncut && group.StoredCount == 1 && group.Arrived.size() == 1;
+    for (const size_t index : group.Arrived) {
+      std::optional<Record>& record = Records[index];
+      if (record && (idSuffices || LookAlike(*record, stored)) &&
+          (anyAmount || *record.*AmountField == stored.*AmountField)) {
+        return std::exchange(record, {});
+      }
+    }
+    return std::nullopt;
+  }
+
   static QString StoredId(const Record& record) { return (record.*IdField).StoredText(); }
 
   std::vector<std::optional<Record>> Records;
@@ -80,8 +97,9 @@ class Arrivals {
   QHash<QString, Group> Groups;
 };
 
-using ArrivedAccounts = Arrivals<AccountRecord, &AccountRecord::ListID>;
-using ArrivedBills = Arrivals<BillRecord, &BillRecord::TxnID>;
+using ArrivedAccounts =
+    Arrivals<AccountRecord, &AccountRecord::ListID, &AccountRecord::TotalBalance>;
+using ArrivedBills = Arrivals<BillRecord, &BillRecord::TxnID, &BillRecord::AmountDue>;
 
 /// Hands each element called `itemName` to `read`, unless the answer is of no use.
 template <typename Read>
@@ -95,20 +113,35 @@ Result<MergeGaps> ReadItems(const HostAnswer& answer, const QString& subject, co
   return unreadable.Cause;
 }
 
-void ReadAccount(pugi::xml_node element, ArrivedAccounts& arrived) {
+/// Only a complete answer proves that a record which it does not name is gone.
+bool IsComplete(const Result<MergeGaps>& result) {
+  return result && result->Problem.isEmpty();
+}
+
+/// What `read` gives, in whole units. A failure tells the user whose amount to look at.
+template <typename Read>
+Money ReadMoney(const QString& owner, Read read) try {
+  return CheckedMoney(read().Rounded());
+} catch (UnreadableValue& unreadable) {
+  unreadable.Cause.Reason += " It belongs to " + owner + u'.';
+  throw;
+}
+
+QString TheAccount(const QString& name) {
+  return "the account \"" + name + u'"';
+}
+
+void ReadAccount(pugi::xml_node element, ArrivedAccounts& arrived, IgnoredAccounts& ignored) {
   AccountRecord account;
   HostNames names;
+  QString fullName;
   qint64 sublevel = 0;
   Decimal balance;
   bool undeposited = false;
   for (const pugi::xml_node child : element.children()) {
     const std::string_view name = child.name();
     const std::string_view text = child.text().get();
-    if (name == "FullName") {
-      const QString fullName = DecodeXmlEntities(ToText(text));
-      names.ShortName = LastNameSegment(fullName);
-      names.FullName = TruncateToThreeLevels(fullName);
-    }
+    if (name == "FullName") fullName = DecodeXmlEntities(ToText(text));
     if (name == "ListID") names.ListID = TrimSpaces(ToText(text));
     if (name == "IsActive") account.IsActive = ToBoolean(text);
     if (name == "AccountType") account.AccountType = AccountTypeCode(ToText(text));
@@ -116,14 +149,18 @@ void ReadAccount(pugi::xml_node element, ArrivedAccounts& arrived) {
     if (name == "TotalBalance") balance = ToNumber(text);
     if (name == "SpecialAccountType" && text == "UndepositedFunds") undeposited = true;
   }
-  if (!IsKeptAccountType(account.AccountType) || sublevel >= AccountLevels) return;
+  const bool kept = IsKeptAccountType(account.AccountType);
+  if (!kept) ignored << NameKey(fullName);
+  if (!kept || sublevel >= AccountLevels) return;
 
+  names.ShortName = LastNameSegment(fullName);
+  names.FullName = TruncateToThreeLevels(fullName);
   undeposited = undeposited && account.AccountType == AccountKind::OtherCurrentAsset;
   account.SpecialAccount = undeposited ? QString(UndepositedFunds) : QString();
   account.ShortName = names.ShortName;
   account.FullName = names.FullName;
   account.Sublevel = static_cast<qint16>(std::max<qint64>(sublevel, 0));
-  account.TotalBalance = CheckedMoney(balance.Rounded());
+  account.TotalBalance = ReadMoney(TheAccount(fullName), [&] { return balance; });
   account.Returned = names;
   arrived.Add(names.ListID, std::move(account));
 }
@@ -135,13 +172,15 @@ void ReadBill(pugi::xml_node element, const WeekCalendar& weeks, ArrivedBills& a
   }
   const pugi::xml_node due = element.child("DueDate");
   const QDate dueDate = due ? ToDate(due.text().get()) : QDate();
-  const Decimal amount = ToLeadingNumber(element.child("AmountDue").text().get());
-  arrived.Add(TrimSpaces(ToText(element.child("TxnID").text().get())),
-              {.VendorName = vendor,
-               .DueDate = dueDate,
-               .AmountDue = CheckedMoney(amount.Rounded()),
-               .PaymentDate = weeks.EarliestPayment(dueDate),
-               .FoundInQuery = true});
+  const QString id = TrimSpaces(ToText(element.child("TxnID").text().get()));
+  const Money amount = ReadMoney(QString(R"(the bill "%1" from %2)").arg(id, vendor), [&] {
+    return ToLeadingNumber(element.child("AmountDue").text().get());
+  });
+  arrived.Add(id, {.VendorName = vendor,
+                   .DueDate = dueDate,
+                   .AmountDue = amount,
+                   .PaymentDate = weeks.EarliestPayment(dueDate),
+                   .FoundInQuery = true});
 }
 
 bool AttributeEquals(pugi::xml_node element, const char* name, int number) {
@@ -164,7 +203,8 @@ std::optional<QString> ReportDateText(const HostAnswer& answer) {
   return text;
 }
 
-void AddBalances(const HostAnswer& answer, Table<AccountRecord>& accounts) {
+void AddBalances(const HostAnswer& answer, const IgnoredAccounts& ignored,
+                 Table<AccountRecord>& accounts) {
   constexpr int balanceColumn = 2;
   const AccountIndex index(accounts, AccountIndex::NameKind::Full);
   std::optional<int> slot;
@@ -172,12 +212,17 @@ void AddBalances(const HostAnswer& answer, Table<AccountRecord>& accounts) {
     for (const pugi::xml_node child : row.children()) {
       const std::string_view kind = child.name();
       if (kind == "RowData") {
-        const QString name = DecodeXmlEntities(ToText(RequiredAttribute(child, "value")));
-        slot = index.SlotOf(TruncateToThreeLevels(StripAccountNumbers(name)));
+        const QString name =
+            StripAccountNumbers(DecodeXmlEntities(ToText(RequiredAttribute(child, "value"))));
+        // A credit card may bear the name of a stored bank account, or be folded into one.
+        slot = ignored.contains(NameKey(name)) ? std::nullopt
+                                               : index.SlotOf(TruncateToThreeLevels(name));
       } else if (kind == "ColData" && AttributeEquals(child, "colID", balanceColumn) && slot) {
-        Money& balance = accounts[*slot].TotalBalance;
-        const Decimal amount = ToLeadingNumber(RequiredAttribute(child, "value"));
-        balance = CheckedMoney(CheckedSum(Decimal::FromWhole(balance), amount).Rounded());
+        AccountRecord& account = accounts[*slot];
+        account.TotalBalance = ReadMoney(TheAccount(account.FullName.Text()), [&] {
+          return CheckedSum(Decimal::FromWhole(account.TotalBalance),
+                            ToLeadingNumber(RequiredAttribute(child, "value")));
+        });
       }
     }
   }
@@ -185,33 +230,40 @@ void AddBalances(const HostAnswer& answer, Table<AccountRecord>& accounts) {
 
 }  // namespace
 
-Result<MergeGaps> ParseAccounts(const QByteArray& response, Table<AccountRecord>& accounts) {
+Result<MergeGaps> ParseAccounts(const QByteArray& response, Table<AccountRecord>& accounts,
+                                IgnoredAccounts& ignored) {
   ArrivedAccounts arrived(accounts);
   Result<MergeGaps> result =
       ReadItems(HostAnswer(response, "AccountQueryRs"), "the accounts", "AccountRet",
-                [&](pugi::xml_node element) { ReadAccount(element, arrived); });
+                [&](pugi::xml_node element) { ReadAccount(element, arrived, ignored); });
 
-  for (AccountRecord& stored : accounts) {
-    if (auto returned = arrived.Claim(stored)) {
-      returned->UseForBeginningBalance = stored.UseForBeginningBalance;
-      stored = std::move(*returned);
+  auto claimed = arrived.Claim(accounts);
+  for (int slot = 0; slot < TableCapacity; ++slot) {
+    if (auto& returned = claimed[slot]) {
+      returned->UseForBeginningBalance = accounts[slot].UseForBeginningBalance;
+      accounts[slot] = std::move(*returned);
     }
   }
-  const int leftOut = arrived.PlaceNewIn(accounts);
-  if (result) result->LeftOut = leftOut;
+  arrived.PlaceNewIn(accounts, &AccountRecord::IsFree);
+  if (IsComplete(result)) {
+    // Accounts that are gone make room, and of those the ticked ones last.
+    arrived.PlaceNewIn(accounts, [](auto& a) { return !a.Returned && !a.UseForBeginningBalance; });
+    arrived.PlaceNewIn(accounts, [](auto& a) { return !a.Returned; });
+  }
+  if (result) result->LeftOut = arrived.Remaining();
   return result;
 }
 
 Result<MergeGaps> ParseBalanceSheet(const QByteArray& response, const RegionalFormats& formats,
-                                    QDate today, Table<AccountRecord>& accounts,
-                                    QDate& asOfDate) try {
+                                    QDate today, const IgnoredAccounts& ignored,
+                                    Table<AccountRecord>& accounts, QDate& asOfDate) try {
   const HostAnswer answer(response, "GeneralSummaryReportQueryRs");
   if (!answer.IsReadable()) return MergeGaps{UnreadableAnswerText("the balance sheet")};
 
   for (AccountRecord& account : accounts) account.TotalBalance = 0;
   if (const auto error = answer.ErrorMessage()) return Failure{*error, 1};
   if (const auto text = ReportDateText(answer)) asOfDate = ParseReportDate(*text, formats, today);
-  AddBalances(answer, accounts);
+  AddBalances(answer, ignored, accounts);
   return MergeGaps{};
 } catch (const UnreadableValue& unreadable) {
   return unreadable.Cause;
@@ -224,19 +276,19 @@ Result<MergeGaps> ParseUnpaidBills(const QByteArray& response, const WeekCalenda
       ReadItems(HostAnswer(response, "BillQueryRs"), "the unpaid bills", "BillRet",
                 [&](pugi::xml_node element) { ReadBill(element, weeks, arrived); });
 
-  // Only a complete answer proves that a bill it does not name has been paid.
-  const bool complete = result && result->Problem.isEmpty();
-  for (BillRecord& stored : bills) {
-    if (auto returned = arrived.Claim(stored)) {
+  auto claimed = arrived.Claim(bills);
+  for (int slot = 0; slot < TableCapacity; ++slot) {
+    BillRecord& stored = bills[slot];
+    if (auto& returned = claimed[slot]) {
       returned->PaymentDate = weeks.EarliestPayment(stored.PaymentDate);
       stored = std::move(*returned);
-    } else if (complete && !stored.IsFree()) {
+    } else if (IsComplete(result) && !stored.IsFree()) {
       stored = BillRecord::Blank();
     }
   }
   std::ranges::stable_partition(bills, std::not_fn(&BillRecord::IsFree));
-  const int leftOut = arrived.PlaceNewIn(bills);
-  if (result) result->LeftOut = leftOut;
+  arrived.PlaceNewIn(bills, &BillRecord::IsFree);
+  if (result) result->LeftOut = arrived.Remaining();
   return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "core/ProjectData.h"
 #include "core/RegionalFormats.h"
 #include "platform/Result.h"
@@ -16,12 +18,17 @@ struct MergeGaps {
   int LeftOut = 0;
 };
 
-/// Ticks stay, and so do accounts that the host no longer returns.
-Result<MergeGaps> ParseAccounts(const QByteArray& response, Table<AccountRecord>& accounts);
+/// The full names, as `NameKey` gives them, of the host's accounts whose type is not kept.
+using IgnoredAccounts = QSet<QString>;
+
+/// Ticks stay, and so do accounts that the host no longer returns, until their room is needed.
+Result<MergeGaps> ParseAccounts(const QByteArray& response, Table<AccountRecord>& accounts,
+                                IgnoredAccounts& ignored);
 
 /// Replaces every balance, and `asOfDate` with the report's date. An error status is a failure.
 Result<MergeGaps> ParseBalanceSheet(const QByteArray& response, const RegionalFormats& formats,
-                                    QDate today, Table<AccountRecord>& accounts, QDate& asOfDate);
+                                    QDate today, const IgnoredAccounts& ignored,
+                                    Table<AccountRecord>& accounts, QDate& asOfDate);
 
 /// Planned payment dates stay unless they have passed. Bills that the host no longer returns have
 /// been paid, and go.

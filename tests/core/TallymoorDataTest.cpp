@@ -29,11 +29,11 @@ QByteArray Bill(const QByteArray& id, const QByteArray& due = "2026-12-20",
 class TallymoorDataTest : public testing::Test {
  protected:
   Result<MergeGaps> MergeAccounts(const QByteArray& content) {
-    return ParseAccounts(Response("AccountQuery", content), Data.HostAccounts);
+    return ParseAccounts(Response("AccountQuery", content), Data.HostAccounts, Ignored);
   }
   Result<MergeGaps> MergeBalances(const QByteArray& content) {
     return ParseBalanceSheet(Response("GeneralSummaryReportQuery", content), RegionalFormats(),
-                             Saturday, Data.HostAccounts, AsOf);
+                             Saturday, Ignored, Data.HostAccounts, AsOf);
   }
   Result<MergeGaps> MergeBills(const QByteArray& content) {
     return ParseUnpaidBills(Response("BillQuery", content), WeekCalendar(Wednesday),
@@ -63,6 +63,7 @@ class TallymoorDataTest : public testing::Test {
   }
 
   ProjectData Data;
+  IgnoredAccounts Ignored;
   QDate AsOf;
 };
 
@@ -133,6 +134,45 @@ TEST_F(TallymoorDataTest, PrefersAnAccountThatWasMadeAgainToItsStaleSlot) {
   EXPECT_EQ(UndepositedFundsSlot(Data.HostAccounts), 1);
 }
 
+TEST_F(TallymoorDataTest, NeverTakesADebtForABankBalance) {
+  ASSERT_TRUE(MergeAccounts(Account("1", "Visa") + Account("2", "Amex")));
+  BeginNextRun();
+  ASSERT_TRUE(MergeAccounts(Account("1", "Visa", "CreditCard") +
+                            Account("9", "AMEX", "CreditCard") + Account("3", "A:B:C") +
+                            Account("4", "A:B:C:Card", "CreditCard")));
+  ASSERT_TRUE(MergeBalances(Balance("20 · Visa", "5000") + Balance("AMEX", "600") +
+                            Balance("A:B:C", "1") + Balance("A:B:C:Card", "70")));
+  EXPECT_THAT(Accounts(), ElementsAre("Visa 0", "Amex 0", "A:B:C 1"));
+}
+
+TEST_F(TallymoorDataTest, AFullTableGivesUpOnlyAccountsThatAreSurelyGone) {
+  QByteArray full;
+  for (int id = 0; id < TableCapacity; ++id) full += Account(QByteArray::number(id), "Old");
+  ASSERT_TRUE(MergeAccounts(full));
+  EXPECT_EQ(MergeAccounts(full + Account("a", "New"))->LeftOut, 1);
+  for (AccountRecord& account : Data.HostAccounts) account.UseForBeginningBalance = true;
+  Data.HostAccounts[2].UseForBeginningBalance = false;
+
+  BeginNextRun();
+  EXPECT_FALSE(MergeAccounts(Account("a", "New") + Account("0", "Old", "Bank", "<IsActive/>")));
+  EXPECT_THAT(Accounts(), testing::Each(HasText("Old")));
+  EXPECT_EQ(
+      MergeAccounts(Account("a", "New") + Account("b", "Newer") + Account("0", "Old"))->LeftOut, 0);
+  EXPECT_THAT(Accounts().first(4), ElementsAre("Old 0 ticked", "Newer 0", "New 0", "Old 0 ticked"));
+}
+
+TEST_F(TallymoorDataTest, SaysWhoseAmountIsTooLarge) {
+  EXPECT_THAT(
+      MergeAccounts(Account("1", "Vault", "Bank", "<TotalBalance>3000000000</TotalBalance>"))
+          .Error()
+          .Reason,
+      HasText(R"(too large for Parvenzo. It belongs to the account "Vault".)"));
+  ASSERT_TRUE(MergeAccounts(Account("1", "Vault")));
+  EXPECT_THAT(MergeBalances(Balance("Vault", "3000000000")).Error().Reason, HasText("Vault"));
+  EXPECT_THAT(MergeBills(Bill("7", "2026-12-20", "3000000000")).Error().Reason,
+              HasText(R"(the bill "7" from A & B.)"));
+}
+
 TEST_F(TallymoorDataTest, KeepsPlannedDatesAndRemovesPaidBills) {
   ASSERT_TRUE(MergeBills(Bill("1", "2026-12-14", "2.5") + Bill("2") + Bill("3") + Bill("4") +
                          Bill("5") + Bill("")));
@@ -158,6 +198,17 @@ TEST_F(TallymoorDataTest, KeepsBillsApartWhoseIdsDifferOnlyBeyondTheField) {
   EXPECT_THAT(Bills(), ElementsAre("INVOICE-2026-000 12-20 10", "INVOICE-2026-000 01-09 20"));
   ASSERT_TRUE(MergeBills(second));
   EXPECT_THAT(Bills(), ElementsAre("INVOICE-2026-000 01-09 20"));
+
+  // The planned bill is paid, and a new one comes under the same stored id.
+  ASSERT_TRUE(MergeBills(first));
+  EXPECT_THAT(Bills(), ElementsAre("INVOICE-2026-000 12-20 10"));
+
+  // Only the amount tells a twin from it, and that may change when a bill is paid in part.
+  const QByteArray twin = Bill("INVOICE-2026-00003", "2026-12-20", "30");
+  ASSERT_TRUE(MergeBills(first + twin));
+  Data.OpenBills[1].PaymentDate = Day("2027-01-09");
+  ASSERT_TRUE(MergeBills(twin + Bill("INVOICE-2026-00001", "2026-12-20", "5")));
+  EXPECT_THAT(Bills(), ElementsAre("INVOICE-2026-000 12-20 5", "INVOICE-2026-000 01-09 30"));
 }
 
 TEST_F(TallymoorDataTest, FreesTheSlotsOfPaidBillsBeforeNewOnesNeedThem) {
