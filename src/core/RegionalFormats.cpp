@@ -6,7 +6,7 @@
 namespace parvenzo {
 namespace {
 
-constexpr QChar MinusSign(0x2212);
+constexpr char32_t MinusSign = 0x2212;
 
 QLocale English() {
   return {QLocale::English, QLocale::UnitedStates};
@@ -19,13 +19,13 @@ int FullYear(int twoDigits, int baseYear) {
 /// Without outer white space and direction marks, and with digits and minus as ASCII has them.
 QString PlainNumberText(const QString& text) {
   QString plain;
-  for (const QChar character : text) {
-    if (character.isDigit()) {
-      plain += QString::number(character.digitValue());
+  for (const char32_t character : text.toUcs4()) {
+    if (QChar::isDigit(character)) {
+      plain += QString::number(QChar::digitValue(character));
     } else if (character == MinusSign) {
       plain += u'-';
-    } else if (character.category() != QChar::Other_Format) {
-      plain += character;
+    } else if (QChar::category(character) != QChar::Other_Format) {
+      plain += QChar::fromUcs4(character);
     }
   }
   return plain.simplified();
@@ -77,7 +77,12 @@ QString RegionalFormats::GetCurrencySymbol() const {
 
 QString RegionalFormats::FormatAmount(qint64 amount) const {
   // Some regions have a minus of their own, which amount boxes and spreadsheets do not take.
-  return Locale.toString(amount).replace(Locale.negativeSign(), "-");
+  QString text = Locale.toString(amount).replace(Locale.negativeSign(), "-");
+
+  // Where 1234 goes without a separator, Qt also leaves out the first one of 1.234.567.
+  const qsizetype firstDigit = amount < 0 ? 1 : 0;
+  const qsizetype missed = text.indexOf(Locale.groupSeparator()) - 3 * Locale.zeroDigit().size();
+  return missed > firstDigit ? text.insert(missed, Locale.groupSeparator()) : text;
 }
 
 QString RegionalFormats::FormatAmount(Decimal amount) const {

@@ -15,6 +15,7 @@ TEST(RegionalFormats, FollowTheRegion) {
       {"C", "1/3/27", "$", "-1,234,567"},
       {"en_GB", "3/1/27", "£", "-1,234,567"},
       {"de_DE", "3.1.27", "€", "-1.234.567"},
+      {"es_ES", "3/1/27", "€", "-1.234.567"},
       {"sv_SE", "1-3-27", "kr", "-1\u00A0234\u00A0567"},
   };
   for (const auto& region : regions) {
@@ -25,6 +26,20 @@ TEST(RegionalFormats, FollowTheRegion) {
     EXPECT_EQ(formats.ParseDate(region.Date, 2000), Day("2027-01-03"));
     EXPECT_EQ(formats.FormatAmount(-1'234'567), region.Amount);
     EXPECT_EQ(formats.ParseAmount(region.Amount), Decimal::FromWhole(-1'234'567));
+  }
+}
+
+TEST(RegionalFormats, ReadBackEveryAmountThatTheyShowInEveryRegion) {
+  // Reading takes only separators that stand in their places, so this checks the grouping too.
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const RegionalFormats formats(locale);
+    for (qint64 size = 123'456'789'012'345; size > 0; size /= 10) {
+      for (const Decimal amount : {Decimal{size}, Decimal{-size}}) {
+        ASSERT_EQ(formats.ParseAmount(formats.FormatAmount(amount)), amount)
+            << qPrintable(locale.name() + ": " + formats.FormatAmount(amount));
+      }
+    }
   }
 }
 
