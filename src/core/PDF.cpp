@@ -11,25 +11,23 @@ void PDF::InitPDFDriver() {
 
 void PDF::EndPDFDriver() {
   if (PDFAvailable()) Kit.DriverEnd(std::exchange(PDFDriverHandle, 0));
-  SavedPrinter.reset();
+  Redirected = false;
 }
 
 void PDF::BeginPDFPrint(const QString& fileName) {
   if (!PDFAvailable() || PDFMode()) return;
   Kit.SetDefaultFileName(PDFDriverHandle, fileName);
   Kit.SetFileNameOptions(PDFDriverHandle, PdfDriverKit::UseFileNameWithoutAsking);
-  for (const Printer& printer : Printers.All()) {
-    if (printer.DeviceName != PdfPrinterName) continue;
-    SavedPrinter = Printers.Current();
-    Printers.SetCurrent(printer);
-    return;
+  if (const auto printer = Printers.FindPdfPrinter()) {
+    SavedPrinter = Printers.SetCurrent(printer);
+    Redirected = true;
+  } else {
+    EndPDFDriver();
   }
-  EndPDFDriver();
 }
 
 void PDF::EndPDFPrint() {
-  if (PDFMode() && Printers.All().contains(*SavedPrinter)) Printers.SetCurrent(*SavedPrinter);
-  SavedPrinter.reset();
+  if (std::exchange(Redirected, false)) Printers.SetCurrent(SavedPrinter);
 }
 
 }  // namespace parvenzo

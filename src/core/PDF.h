@@ -22,12 +22,14 @@ class PDF {
 
   bool PDFAvailable() const { return PDFDriverHandle != 0; }
   /// The PDF printer is the current printer and has its file name.
-  bool PDFMode() const { return SavedPrinter.has_value(); }
+  bool PDFMode() const { return Redirected; }
 
  private:
   PdfDriverKit& Kit;
   PrinterList& Printers;
   int PDFDriverHandle = 0;
+  bool Redirected = false;
+  /// None while the user has not chosen one.
   std::optional<Printer> SavedPrinter;
 };
 

@@ -48,7 +48,7 @@ int QtDialogs::RunMessageBox(const Message& message, QMessageBox::StandardButton
 }
 
 void QtDialogs::Show(const Message& message) {
-  RunMessageBox(message, QMessageBox::Ok, QMessageBox::Ok);
+  if (!Silent) RunMessageBox(message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtDialogs::Ask(const Message& question) {
@@ -59,6 +59,9 @@ bool QtDialogs::Ask(const Message& question) {
 std::optional<QString> QtDialogs::AskSaveFileName(const SaveRequest& request) {
   const QString extension = request.DefaultExtension;
   QFileDialog dialog(Owner(), request.Title, DocumentsFolder());
+  // A desktop's own dialog may ask about replacing a file before the extension is added, and may
+  // not let itself be closed when the program is told to end.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(extension);
   dialog.setNameFilter(
@@ -66,9 +69,12 @@ std::optional<QString> QtDialogs::AskSaveFileName(const SaveRequest& request) {
           .arg(request.FilterDescription, extension.toUpper(), extension.toLower()));
   dialog.selectFile(request.FileName);
   while (RunModally(dialog) == QDialog::Accepted) {
+    const QFileInfo file(dialog.selectedFiles().value(0));
     // The pattern that the dialog opens with is no name to save under.
-    const QString path = dialog.selectedFiles().value(0);
-    if (!QFileInfo(path).fileName().startsWith("*.")) return path;
+    if (file.fileName().startsWith("*.")) continue;
+    if (file.dir().exists()) return file.filePath();
+    Show({"The folder " + file.path() + " does not exist.", request.Title,
+          MessageIcon::Exclamation});
   }
   return std::nullopt;
 }

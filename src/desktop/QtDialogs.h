@@ -14,6 +14,9 @@ class QtDialogs : public Dialogs {
   /// The window that dialogs open over while no other dialog is open.
   void SetMainWindow(QWidget* window) { MainWindow = window; }
 
+  /// For when the display is gone: from now on, messages are dropped.
+  void Silence() { Silent = true; }
+
   void Beep() override;
   void Show(const Message& message) override;
   bool Ask(const Message& question) override;
@@ -25,6 +28,7 @@ class QtDialogs : public Dialogs {
                     QMessageBox::StandardButton defaultButton) const;
 
   QPointer<QWidget> MainWindow;
+  bool Silent = false;
 };
 
 }  // namespace parvenzo

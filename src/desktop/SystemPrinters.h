@@ -12,7 +12,10 @@ class SystemPrinters : public PrinterList {
   QList<Printer> All() override;
   /// Until one is chosen, the system's default printer, or else the first.
   Printer Current() override;
-  void SetCurrent(const Printer& printer) override { Chosen = printer; }
+  std::optional<Printer> FindPdfPrinter() override { return PdfPrinter::Identity(); }
+  std::optional<Printer> SetCurrent(const std::optional<Printer>& choice) override {
+    return std::exchange(Chosen, choice);
+  }
   Result<std::unique_ptr<PrintJob>> StartJob(const QString& title, int copies) override;
 
  private:

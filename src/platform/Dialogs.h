@@ -37,7 +37,8 @@ class Dialogs : public Interface {
   /// A Yes/No question whose default is No.
   virtual bool Ask(const Message& question) = 0;
 
-  /// The full path chosen, after the user agreed to overwrite an existing file; nothing on Cancel.
+  /// The full path chosen, in a folder that exists, and after the user agreed to overwrite an
+  /// existing file; nothing on Cancel.
   virtual std::optional<QString> AskSaveFileName(const SaveRequest& request) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "desktop/QtDesktop.h"
@@ -57,6 +58,29 @@ TEST_F(DesktopTest, TheSaveDialogAddsOnlyAMissingExtension) {
         });
     EXPECT_EQ(path, folder.filePath(saved));
   }
+}
+
+TEST_F(DesktopTest, TheSaveDialogComesBackAfterAMissingFolderOrAFileThatIsToStay) {
+  const QTemporaryDir folder;
+  WriteFile(folder.filePath("cash.PDF"), "old");
+  QStringList names{"missing/a", "cash", "new"};
+  QStringList told;
+  QTimer user;
+  user.callOnTimeout([&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      told << box->text();
+      box->close();
+    } else if (modal && !names.isEmpty()) {
+      Find<QLineEdit>(*modal, "fileNameEdit").setText(folder.filePath(names.takeFirst()));
+      QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+    }
+  });
+  user.start(10);
+  EXPECT_EQ(Desk.Messages.AskSaveFileName({"Save", "*.pdf", "PDF", "PDF"}),
+            folder.filePath("new.PDF"));
+  EXPECT_THAT(told, testing::ElementsAre(HasText("missing does not exist"),
+                                         HasText("cash.PDF already exists")));
 }
 
 TEST_F(DesktopTest, HelpTakesInputOverAModalWindow) {

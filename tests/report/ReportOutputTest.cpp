@@ -65,6 +65,15 @@ TEST_F(ReportOutputTest, AsksAgainUntilTheFileCanBeWrittenAndRestoresThePrinter)
   EXPECT_EQ(Desk.Printers.Current(), Office);
 }
 
+TEST_F(ReportOutputTest, APdfNeedsNoPrintServerAndLeavesTheDefaultPrinterCurrent) {
+  Desk.Printers.SetCurrent(std::nullopt);
+  OpenReport();
+  PressSaveAsPdf({Path});
+  EXPECT_EQ(PdfPages(Path).size(), 1);
+  EXPECT_EQ(Desk.Printers.Enquiries, 0);
+  EXPECT_EQ(Desk.Printers.SetCurrent(std::nullopt), std::nullopt);
+}
+
 TEST_F(ReportOutputTest, KeepsTheOldPdfWhenTheNewOneCannotBeWritten) {
   WriteFile(Path, "old");
   OpenReport();

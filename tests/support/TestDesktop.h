@@ -60,9 +60,18 @@ struct RecordedHelp : HelpViewer {
 /// The real printers, or a preset list of them.
 struct PresetPrinters : SystemPrinters {
   using SystemPrinters::SystemPrinters;
-  QList<Printer> All() override { return Listed ? *Listed : SystemPrinters::All(); }
+  QList<Printer> All() override {
+    ++Enquiries;
+    return Listed ? *Listed : SystemPrinters::All();
+  }
+  std::optional<Printer> FindPdfPrinter() override {
+    if (Listed && !Listed->contains(PdfPrinter::Identity())) return std::nullopt;
+    return SystemPrinters::FindPdfPrinter();
+  }
 
   std::optional<QList<Printer>> Listed = QList{PdfPrinter::Identity()};
+  /// How often the print server would have been asked for its printers.
+  int Enquiries = 0;
 };
 
 /// The desktop of the tests. The PDF printer and the spreadsheet program are the real ones.
