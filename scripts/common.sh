@@ -17,6 +17,7 @@ declare -A evidence=(
   [libgtest-dev]=/usr/include/gtest/gtest.h
   [libgmock-dev]=/usr/include/gmock/gmock.h
   [libbenchmark-dev]=/usr/include/benchmark/benchmark.h
+  [acl]=setfacl
   [poppler-utils]=pdftotext
   [cups-daemon]=/usr/sbin/cupsd
   [cups-client]=/usr/sbin/lpadmin

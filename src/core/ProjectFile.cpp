@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/ProjectLayout.h"
+#include "platform/ReplaceFile.h"
 
 namespace parvenzo {
 namespace {
@@ -47,6 +48,11 @@ Status ProjectFile::LoadProjectFile(const QString& companyFilePath, ProjectData&
 }
 
 Status ProjectFile::Open() {
+  // Better to refuse now than to take a morning's typing that can never be saved.
+  if (const Status replaceable = CheckReplaceable(ProjectFilePath); !replaceable) {
+    return Failure{"The Parvenzo file " + ProjectFilePath +
+                   " cannot be used, because it could not be saved. " + replaceable.Error().Reason};
+  }
   const LockedFile::Outcome outcome = File.Open(ProjectFilePath);
   if (outcome == LockedFile::Outcome::Unavailable) {
     return Failure{"The Parvenzo is in use by another user of the company file."};
@@ -54,7 +60,6 @@ Status ProjectFile::Open() {
   if (const QFileInfo file(ProjectFilePath); file.exists() && !file.isReadable()) {
     return Damaged(ProjectFilePath);
   }
-  // Better to refuse now than to take a morning's typing that can never be saved.
   if (outcome == LockedFile::Outcome::ReadOnly || !File.CanBeReplaced()) {
     return Failure{"The Parvenzo file " + ProjectFilePath +
                    " is a Read-only file. To use the Parvenzo, deselect Read-only in the Windows "

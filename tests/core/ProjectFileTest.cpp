@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -21,6 +22,14 @@ template <typename T>
 T At(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<T>(bytes.data() + offset);
 }
+
+/// Permissions do not bind the superuser, who is therefore nobody while this lives.
+struct OrdinaryUser {
+  OrdinaryUser() { EXPECT_TRUE(User != 0 || setresuid(65'534, 65'534, 0) == 0); }
+  ~OrdinaryUser() { EXPECT_EQ(setresuid(User, User, User), 0); }
+
+  const uid_t User = getuid();
+};
 
 class ProjectFileTest : public testing::Test {
  protected:
@@ -132,11 +141,12 @@ TEST_F(ProjectFileTest, BelongsToOneCompanyFileName) {
 }
 
 TEST_F(ProjectFileTest, KnowsItsCompanyByANameThatTheFieldCannotHold) {
-  for (const QString& name : {QString(120, u'a') + ".tmc", QString("Фирма.tmc")}) {
+  for (const QString& name : {QString(244, u'a') + ".tmc", QString("Фирма.tmc")}) {
     ASSERT_EQ(Load(name), "");
     ASSERT_TRUE(File.SaveAndClose(Data));
     EXPECT_EQ(Load(name), "");
   }
+  EXPECT_THAT(Load(QString(245, u'a') + ".tmc"), HasText("name is too long"));
 }
 
 TEST_F(ProjectFileTest, IsHeldByOneUserUntilItIsSaved) {
@@ -171,16 +181,14 @@ TEST_F(ProjectFileTest, RefusesAFileThatTheUserCannotReadOrCouldNotSave) {
   const auto loadWith = [this](mode_t file, mode_t folder) {
     chmod(qPrintable(Path), file);
     chmod(qPrintable(Folder.path()), folder);
-    // Permissions do not bind the superuser, who is therefore nobody for the moment.
-    const uid_t user = getuid();
-    EXPECT_TRUE(user != 0 || setresuid(65'534, 65'534, 0) == 0);
-    const Status loaded = File.LoadProjectFile(Folder.filePath("Acme.tmc"), Data);
-    EXPECT_EQ(setresuid(user, user, user), 0);
+    const Status loaded = (OrdinaryUser(), File.LoadProjectFile(Folder.filePath("Acme.tmc"), Data));
     chmod(qPrintable(Folder.path()), 0700);
     return loaded ? "" : loaded.Error().Reason;
   };
   EXPECT_THAT(loadWith(0222, 0777), HasText("is damaged"));
   EXPECT_THAT(loadWith(0666, 0555), HasText("Read-only"));
+  if (getuid() != 0) return;  // Only the superuser can be two users in turn.
+  EXPECT_THAT(loadWith(0666, 01777), HasText("belongs to another user"));
 }
 
 TEST_F(ProjectFileTest, StaysWholeWhenASaveIsCutOff) {
@@ -204,6 +212,23 @@ TEST_F(ProjectFileTest, KeepsItsPermissionsAndAnyLinkToIt) {
   SaveNewProject();
   EXPECT_EQ(ReadFile(target).size(), ProjectFileSize);
   EXPECT_EQ(QFile::permissions(target), permissions);
+}
+
+TEST_F(ProjectFileTest, KeepsEveryoneOnItsAccessListWhoeverSavesIt) {
+  const auto accessList = [this] { return OutputOf("getfacl", {"-cn", Path}).simplified(); };
+  SaveNewProject();
+  chmod(qPrintable(Path), 0600);
+  if (QProcess::execute("setfacl", {"-m", "user:65534:rw", Path}) != 0) {
+    GTEST_SKIP() << "The temporary folder has no access lists.";
+  }
+  SaveNewProject();
+  EXPECT_EQ(accessList(), "user::rw- user:65534:rw- group::--- mask::rw- other::---");
+
+  if (getuid() != 0) return;
+  chmod(qPrintable(Folder.path()), 0777);
+  ASSERT_EQ(Load(), "");
+  ASSERT_TRUE((OrdinaryUser(), File.SaveAndClose(Data)));
+  EXPECT_EQ(accessList(), "user::rw- user:0:rw- user:65534:rw- group::--- mask::rw- other::---");
 }
 
 TEST_F(ProjectFileTest, ReadsImpossibleValuesAsNothing) {
