@@ -27,6 +27,8 @@ namespace parvenzo {
 namespace {
 
 const QDate Today(2026, 12, 16);
+constexpr const char* TransactionTypes[] = {"Deposit", "Payment", "Sales Receipt", "Transfer",
+                                            "Check"};
 
 void Require(bool condition) {
   if (!condition) qFatal("A benchmark could not do its work.");
@@ -120,13 +122,34 @@ void StartToWelcomeAndExit_AgainstEmptyWindow(benchmark::State& run) {
   run.counters["memory_ratio"] = memory / emptyMemory;
 }
 
+void Load50000Transactions_AgainstParsingAlone(benchmark::State& run) {
+  QJsonArray transactions;
+  for (int row = 0; row < 50'000; ++row) {
+    transactions << QJsonObject{{"account", "A-1"},
+                                {"date", Today.addDays(-(row % 400)).toString(Qt::ISODate)},
+                                {"type", TransactionTypes[row % 5]},
+                                {"amount", row / 4.0},
+                                {"split", QString("Account %1").arg(row % 299)}};
+  }
+  const QJsonObject account{{"id", "A-1"}, {"name", "Checking"}, {"type", "Bank"}};
+  const QJsonObject company{
+      {"name", "Busy"}, {"accounts", QJsonArray{account}}, {"transactions", transactions}};
+  const QByteArray bytes = QJsonDocument(company).toJson(QJsonDocument::Compact);
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("Busy.tmc");
+  Require(bool(ReplaceFile(path, bytes)));
+
+  Compare(
+      run, [&] { Require(bool(tallymoor::LoadCompany(path))); },
+      [&] { Require(QJsonDocument::fromJson(bytes).isObject()); });
+}
+
 void Project50000Receipts_AgainstParsingAlone(benchmark::State& run) {
   Bench bench(0);
   const QDate first = bench.App.Weeks().StartOfWeek().addDays(-42);
-  const char* const types[] = {"Deposit", "Payment", "Sales Receipt", "Transfer", "Check"};
   for (int row = 0; row < 50'000; ++row) {
-    bench.Books.Transactions << tallymoor::Transaction{"1", first.addDays(row % 42), types[row % 5],
-                                                       row * 100,
+    bench.Books.Transactions << tallymoor::Transaction{"1", first.addDays(row % 42),
+                                                       TransactionTypes[row % 5], row * 100,
                                                        QString("Account %1").arg(row % 299)};
   }
   Table<AccountRecord>& accounts = bench.App.Data.HostAccounts;
@@ -190,6 +213,7 @@ void Timed(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(StartToWelcomeAndExit_AgainstEmptyWindow)->Apply(Timed);
+BENCHMARK(Load50000Transactions_AgainstParsingAlone)->Apply(Timed);
 BENCHMARK(Project50000Receipts_AgainstParsingAlone)->Apply(Timed);
 BENCHMARK(Recalculate300Expenses_Against30)->Apply(Timed);
 BENCHMARK(BuildReportOf300_Against30)->Apply(Timed);

@@ -45,6 +45,12 @@ AccountKind AccountTypeCode(const QString& name) {
   return Unknown;
 }
 
+QStringList AccountTypeNames() {
+  QStringList names;
+  for (const HostType& type : HostTypes) names << type.Name;
+  return names;
+}
+
 bool IsKeptAccountType(AccountKind type) {
   return std::ranges::any_of(
       HostTypes, [type](const HostType& known) { return known.Code == type && known.Kept; });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace parvenzo {
 
@@ -28,6 +28,8 @@ enum class AccountKind : qint16 {
 
 /// The type that the host calls `name`, whatever its case and the spaces around it.
 AccountKind AccountTypeCode(const QString& name);
+
+QStringList AccountTypeNames();
 
 /// Whether accounts of this type are taken into the project.
 bool IsKeptAccountType(AccountKind type);

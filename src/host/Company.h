@@ -53,6 +53,14 @@ struct Company {
   QList<Transaction> Transactions;
 };
 
+struct BalanceSheetRow {
+  qsizetype AccountIndex;
+  /// With each level's account number in front of it: "1000 · Assets:1100 · Savings".
+  QString Name;
+};
+
+QList<BalanceSheetRow> BalanceSheetRows(const QList<Account>& accounts);
+
 /// Reads a company file. A failure names the file, the entry and the field.
 parvenzo::Result<Company> LoadCompany(const QString& path);
 

@@ -81,23 +81,6 @@ Status AnswerBills(const Company& company, xml_node request, xml_node answer) {
   return {};
 }
 
-bool IsOnBalanceSheet(const Account& account) {
-  return std::ranges::none_of(
-      std::array{"Income", "OtherIncome", "CostOfGoodsSold", "Expense", "OtherExpense",
-                 "NonPosting"},
-      [&](const char* type) { return account.Type.compare(type, Qt::CaseInsensitive) == 0; });
-}
-
-/// The name with each level's account number in front of it: "1000 · Assets:1100 · Savings".
-QString NumberedName(const QString& name, const QHash<QString, QString>& numberOfName) {
-  QStringList levels = name.split(u':');
-  for (int level = 0; level < levels.size(); ++level) {
-    const QString number = numberOfName.value(name.section(u':', 0, level));
-    if (!number.isEmpty()) levels[level].prepend(number + " · ");
-  }
-  return levels.join(u':');
-}
-
 Status AnswerBalanceSheet(const Company& company, xml_node request, xml_node answer) {
   if (request.child_value("GeneralSummaryReportType") != std::string_view("BalanceSheetStandard")) {
     return Failure{"This summary report is not available.", BadRequestCode};
@@ -107,16 +90,12 @@ Status AnswerBalanceSheet(const Company& company, xml_node request, xml_node ans
   AddColumn(report, 1, "");
   AddColumn(report, 2, QLocale::c().toString(today, "MMM d, yyyy"));
 
-  QHash<QString, QString> numberOfName;
-  for (const Account& account : company.Accounts) numberOfName.insert(account.Name, account.Number);
   xml_node rows = report.append_child("ReportData");
-  for (const Account& account : company.Accounts) {
-    if (!IsOnBalanceSheet(account)) continue;
-    const QString name = NumberedName(account.Name, numberOfName);
+  for (const auto& [index, name] : BalanceSheetRows(company.Accounts)) {
     xml_node row = rows.append_child("DataRow");
     row.append_child("RowData").append_attribute("value") = qUtf8Printable(name);
     AddValue(row, "ColData", "colID", 1, LastLevel(name));
-    AddValue(row, "ColData", "colID", 2, AmountText(account.Balance));
+    AddValue(row, "ColData", "colID", 2, AmountText(company.Accounts[index].Balance));
   }
   return {};
 }
