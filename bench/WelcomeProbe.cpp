@@ -8,6 +8,5 @@ int main(int argc, char* argv[]) {
   if (!company) return 1;
   const QApplication application(argc, argv);
   const Probe probe("Welcome");
-  tallymoor::RunTallymoor(*company);
-  return 0;
+  return tallymoor::Conclude(tallymoor::RunTallymoor(*company));
 }

@@ -51,4 +51,8 @@ std::unique_ptr<UserDocument> Component::CreatePage(const QString& address) {
   return nullptr;
 }
 
+Status Component::Outcome() const {
+  return App->Saved;
+}
+
 }  // namespace parvenzo

@@ -25,6 +25,9 @@ class Component {
   /// Null when the address names none of our pages.
   std::unique_ptr<UserDocument> CreatePage(const QString& address);
 
+  /// A failure once the project could not be saved.
+  Status Outcome() const;
+
  private:
   std::unique_ptr<State> App;
   std::unique_ptr<DoubleClickGuard> Clicks;

@@ -54,6 +54,7 @@ void SaveAndShutDown(State& state) {
       state.File.ProjectFileOpen() ? state.File.SaveAndClose(state.Data) : Status();
   state.Pdf.EndPDFDriver();
   if (!saved) {
+    state.Saved = saved;
     state.Desk.Messages.Show({.Text = saved.Error().Reason, .Icon = MessageIcon::Exclamation});
   }
 }

@@ -70,6 +70,9 @@ struct State {
   QString InfoMessage;
   QString ProjectFileMessage;
 
+  /// How the save at the end of the run went, for the host to pass on.
+  Status Saved;
+
   PrintSettings Printing;
   /// The application's default help file. Parvenzo's own topics always come from `HelpFile`.
   QString DefaultHelpFile;

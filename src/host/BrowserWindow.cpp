@@ -66,6 +66,13 @@ void BrowserWindow::RequestClose() {
   Loop.quit();
 }
 
+void BrowserWindow::Abandon() {
+  if (!Page) return;
+  // A page that has asked for another leaves the saving to the next one to end: here, itself.
+  if (RequestedAddress) Page->UserDocument_Terminate();
+  Page->UserDocument_Terminate();
+}
+
 QString BrowserWindow::ProgramFolder() const {
   return QCoreApplication::applicationDirPath();
 }

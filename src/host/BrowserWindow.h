@@ -38,6 +38,12 @@ class BrowserWindow : public QWidget, public parvenzo::Host {
   /// Cancels any open dialogs, and then ends the page in the ordinary way.
   void RequestClose();
 
+  /// For a process that is ending and will not return to the event loop: has the page store itself
+  /// and the project saved at once, whatever handler is running, and destroys nothing.
+  void Abandon();
+
+  parvenzo::Status Outcome() const { return Parvenzo.Outcome(); }
+
   /// Null before the first page and after the last.
   QWidget* CurrentPage() const { return Page ? &Page->Widget() : nullptr; }
 

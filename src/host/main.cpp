@@ -18,6 +18,13 @@ constexpr char Usage[] =
     "\n"
     "  -h, --help  show this text\n";
 
+/// Qt would abort. Its other platforms, if one is asked for, find their own way to a screen.
+bool LacksDisplay() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+         (platform.isEmpty() || platform.contains("xcb"));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -33,14 +40,16 @@ int main(int argc, char* argv[]) {
   }
   const parvenzo::Result<QString> path = argc > 1 ? argument : tallymoor::SampleCompanyPath();
   const auto company = path ? tallymoor::LoadCompany(*path) : path.Error();
-  if (!company) {
-    std::fprintf(stderr, "parvenzo: %s\n", qPrintable(company.Error().Reason));
-    return 1;
+  if (!company) return tallymoor::Conclude(company.Error());
+  if (LacksDisplay()) {
+    return tallymoor::Conclude(parvenzo::Failure{
+        "Parvenzo needs a display, but neither DISPLAY nor WAYLAND_DISPLAY is set."});
   }
 
   // A write beyond the user's file size limit shall fail, and be reported, like any other.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Nor shall a write to a display that has gone end the process before it has saved.
+  std::signal(SIGPIPE, SIG_IGN);
   const QApplication application(argc, argv);
-  tallymoor::RunTallymoor(*company);
-  return 0;
+  return tallymoor::Conclude(tallymoor::RunTallymoor(*company));
 }
