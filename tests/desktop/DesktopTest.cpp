@@ -63,7 +63,7 @@ TEST_F(DesktopTest, TheSaveDialogAddsOnlyAMissingExtension) {
 TEST_F(DesktopTest, TheSaveDialogComesBackAfterAMissingFolderOrAFileThatIsToStay) {
   const QTemporaryDir folder;
   WriteFile(folder.filePath("cash.PDF"), "old");
-  QStringList names{"missing/a", "cash", "new"};
+  QStringList names{"missing/a", "cash"};
   QStringList told;
   QTimer user;
   user.callOnTimeout([&] {
@@ -71,14 +71,15 @@ TEST_F(DesktopTest, TheSaveDialogComesBackAfterAMissingFolderOrAFileThatIsToStay
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       told << box->text();
       box->close();
-    } else if (modal && !names.isEmpty()) {
+    } else if (modal && names.isEmpty()) {
+      QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    } else if (modal) {
       Find<QLineEdit>(*modal, "fileNameEdit").setText(folder.filePath(names.takeFirst()));
       QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
     }
   });
   user.start(10);
-  EXPECT_EQ(Desk.Messages.AskSaveFileName({"Save", "*.pdf", "PDF", "PDF"}),
-            folder.filePath("new.PDF"));
+  EXPECT_EQ(Desk.Messages.AskSaveFileName({"Save", "*.pdf", "PDF", "PDF"}), std::nullopt);
   EXPECT_THAT(told, testing::ElementsAre(HasText("missing does not exist"),
                                          HasText("cash.PDF already exists")));
 }
