@@ -50,7 +50,7 @@ Status ProjectFile::LoadProjectFile(const QString& companyFilePath, ProjectData&
 Status ProjectFile::Open() {
   // Better to refuse now than to take a morning's typing that can never be saved.
   if (const Status replaceable = CheckReplaceable(ProjectFilePath); !replaceable) {
-    return Failure{"The Parvenzo file " + ProjectFilePath +
+    return Failure{"This company's Parvenzo file in " + RealFolderOf(ProjectFilePath) +
                    " cannot be used, because it could not be saved. " + replaceable.Error().Reason};
   }
   const LockedFile::Outcome outcome = File.Open(ProjectFilePath);
