@@ -102,11 +102,15 @@ class Entry {
 
   bool Flag(Field field) const { return Value(field, QJsonValue::Bool, "true or false").toBool(); }
 
-  /// Hands each object of an optional list to `read`.
+  /// Empty when it is left out.
+  QJsonArray List(Field field) const {
+    return Has(field) ? Value(field, QJsonValue::Array, "a list").toArray() : QJsonArray();
+  }
+
+  /// Hands each object of a list to `read`.
   template <typename Read>
   void ForEach(Field list, Fields knownFields, Read read) const {
-    if (!Has(list)) return;
-    const QJsonArray array = Value(list, QJsonValue::Array, "a list").toArray();
+    const QJsonArray array = List(list);
     for (qsizetype index = 0; index < array.size(); ++index) {
       read(Entry(array[index], {list, index}, knownFields));
     }
@@ -219,6 +223,27 @@ QList<Account> ReadAccounts(const Entry& top, QSet<QString>& ids) {
   return accounts;
 }
 
+QList<Transaction> ReadTransactions(const Entry& top, const QSet<QString>& accountIds) {
+  QList<Transaction> transactions;
+  transactions.reserve(top.List("transactions").size());
+  // A long history repeats a few texts, so its entries share one copy of each.
+  QSet<QString> types;
+  QSet<QString> splits;
+  top.ForEach(
+      "transactions", {"account", "date", "type", "amount", "split"}, [&](const Entry& entry) {
+        const auto account = accountIds.find(entry.Text("account"));
+        if (account == accountIds.end()) entry.Refuse("account", "is not the id of an account");
+        const qsizetype typesBefore = types.size();
+        const QString type = *types.insert(entry.Text("type"));
+        if (types.size() > typesBefore) {
+          entry.RefuseNearMiss("type", type, {"Deposit", "Payment", "Sales Receipt", "Transfer"});
+        }
+        transactions << Transaction{*account, entry.Date("date"), type, entry.Money("amount"),
+                                    *splits.insert(entry.OptionalText("split"))};
+      });
+  return transactions;
+}
+
 Company ReadCompany(const QJsonValue& root) {
   const Entry top(root, {"company"},
                   {"name", "edition", "today", "accounts", "bills", "transactions"});
@@ -241,19 +266,7 @@ Company ReadCompany(const QJsonValue& root) {
                           entry.Money("amount")};
   });
 
-  QSet<QString> checkedTypes;  // A long history has only a few.
-  top.ForEach(
-      "transactions", {"account", "date", "type", "amount", "split"}, [&](const Entry& entry) {
-        const QString account = entry.Text("account");
-        if (!accountIds.contains(account)) entry.Refuse("account", "is not the id of an account");
-        const QString type = entry.Text("type");
-        if (!checkedTypes.contains(type)) {
-          entry.RefuseNearMiss("type", type, {"Deposit", "Payment", "Sales Receipt", "Transfer"});
-          checkedTypes << type;
-        }
-        company.Transactions << Transaction{account, entry.Date("date"), type,
-                                            entry.Money("amount"), entry.OptionalText("split")};
-      });
+  company.Transactions = ReadTransactions(top, accountIds);
   return company;
 }
 
