@@ -39,7 +39,7 @@ struct Place {
   }
 
   [[noreturn]] void Refuse(Field field, const QString& problem) const {
-    throw InvalidEntry{QString("%1: \"%2\" %3").arg(Text(), Latin(field), problem)};
+    throw InvalidEntry{QString("%1: \"%2\" %3").arg(Text(), QString::fromUtf8(field), problem)};
   }
 
   Field List;
@@ -60,22 +60,21 @@ QDate ParseDate(QStringView text) {
 /// One object of the file. Its accessors refuse a field that is missing or of the wrong kind.
 class Entry {
  public:
-  Entry(const QJsonValue& value, Place place, Fields knownFields) : Where(place) {
+  Entry(const QJsonValue& value, Place place, Fields knownFields)
+      : Object(value.toObject()), Where(place) {
     if (!value.isObject()) throw InvalidEntry{Where.Text() + " must be an object"};
-    const QJsonObject object = value.toObject();
-    for (auto member = object.begin(); member != object.end(); ++member) {
-      const QString key = member.key();
-      const auto field =
-          std::ranges::find_if(knownFields, [&](Field f) { return key == Latin(f); });
-      // A misspelt "balance" must not pass for a balance of nothing.
-      if (field == knownFields.end()) {
-        throw InvalidEntry{Where.Text() + ": \"" + key + "\" is not a field of the format"};
-      }
-      Members.emplace_back(*field, member.value());
+    for (const Field field : knownFields) {
+      const auto member = Object.constFind(Latin(field));
+      if (member != Object.constEnd()) Members.emplace_back(field, member);
+    }
+    if (Members.size() == Object.size()) return;
+    // A misspelt "balance" must not pass for a balance of nothing.
+    for (const QString& key : Object.keys()) {
+      if (!Has(key.toStdString())) Refuse(key.toStdString(), "is not a field of the format");
     }
   }
 
-  bool Has(Field field) const { return Find(field) != nullptr; }
+  bool Has(Field field) const { return Find(field) != Members.end(); }
 
   QString Text(Field field) const {
     QString text = Value(field, QJsonValue::String, "a text").toString();
@@ -146,20 +145,19 @@ class Entry {
   }
 
  private:
-  using Member = std::pair<Field, QJsonValue>;
+  using Member = std::pair<Field, QJsonObject::const_iterator>;
 
   static QString Squeezed(const QString& text) { return text.simplified().remove(u' ').toUpper(); }
 
-  const QJsonValue* Find(Field field) const {
-    const auto member = std::ranges::find(Members, field, &Member::first);
-    return member == Members.end() ? nullptr : &member->second;
+  const Member* Find(Field field) const {
+    return std::ranges::find(Members, field, &Member::first);
   }
 
-  const QJsonValue& Value(Field field, QJsonValue::Type type, const char* expected) const {
-    const QJsonValue* value = Find(field);
-    if (!value) Refuse(field, "is missing");
-    if (value->type() != type) Refuse(field, QString("must be ") + expected);
-    return *value;
+  QJsonValueConstRef Value(Field field, QJsonValue::Type type, const char* expected) const {
+    const Member* member = Find(field);
+    if (member == Members.end()) Refuse(field, "is missing");
+    if (member->second->type() != type) Refuse(field, QString("must be ") + expected);
+    return *member->second;
   }
 
   QString Printable(Field field, QString text) const {
@@ -169,7 +167,8 @@ class Entry {
     return text;
   }
 
-  Place Where;
+  const QJsonObject Object;
+  const Place Where;
   QVarLengthArray<Member, 8> Members;
 };
 
