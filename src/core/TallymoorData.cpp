@@ -77,9 +77,10 @@ class Arrivals {
   std::optional<Record> Take(const Record& stored, bool anyAmount) {
     const QString id = StoredId(stored);
     const Group group = Groups.value(id);
-    // An id that the field has cut may be that of a record which is gone, as well as of a new one.
-    const bool uncut = IndexOfId.contains(id);
-    const bool idSuffices = uncut && group.StoredCount == 1 && group.Arrived.size() == 1;
+    // Bills come and go under running numbers, so a cut id may be that of a paid bill as well as
+    // of a new one. Accounts stay, and may be renamed.
+    const bool trusted = std::is_same_v<Record, AccountRecord> || IndexOfId.contains(id);
+    const bool idSuffices = trusted && group.StoredCount == 1 && group.Arrived.size() == 1;
     for (const size_t index : group.Arrived) {
       std::optional<Record>& record = Records[index];
       if (record && (idSuffices || LookAlike(*record, stored)) &&

@@ -83,6 +83,20 @@ TEST_F(TallymoorDataTest, KeepsOnlyUsefulAccountsAndTheUsersTicks) {
   EXPECT_THAT(Accounts(), ElementsAre("Renamed 2 ticked", "Till 0", "New 0"));
 }
 
+TEST_F(TallymoorDataTest, ARenamedAccountKeepsItsTickUnlessItsCutIdIsShared) {
+  const QByteArray uuid = "3f2504e0-4f89-41d3-9a0c-0305e82c3301";
+  ASSERT_TRUE(MergeAccounts(Account(uuid, "Checking") + Account("№12", "Savings") +
+                            Account("Я1", "Till") + Account("Ю2", "Safe") + Account("Я2", "Box")));
+  for (int slot = 0; slot < 4; ++slot) Data.HostAccounts[slot].UseForBeginningBalance = true;
+
+  // Two accounts now come for the slot "?1", and one for the two slots "?2".
+  BeginNextRun();
+  ASSERT_TRUE(MergeAccounts(Account("№12", "Reserve") + Account(uuid, "Main Checking") +
+                            Account("Ю1", "New") + Account("Я1", "Till") + Account("Я2", "Box")));
+  EXPECT_THAT(Accounts(), ElementsAre("Main Checking 0 ticked", "Reserve 0 ticked", "Till 0 ticked",
+                                      "Safe 0 ticked", "Box 0", "New 0"));
+}
+
 TEST_F(TallymoorDataTest, TakesBalancesAndTheDateFromTheBalanceSheet) {
   ASSERT_TRUE(MergeAccounts(Account("1", "Checking") + Account("2", "Assets:Savings") +
                             Account("3", "A:B:C") +
