@@ -1,5 +1,6 @@
 #include "pages/Receipts.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 #include "controls/Widgets.h"
@@ -62,6 +63,24 @@ Receipts::Receipts(State& state)
   Progress->hide();
   // Not `currentIndexChanged`: choosing the same method again projects again.
   connect(MethodChoice, &QComboBox::activated, this, &Receipts::ChangeMethod);
+  MethodChoice->view()->installEventFilter(this);
+}
+
+// Qt's open list chooses as soon as Enter is offered to it as a shortcut. On Wayland the key press
+// then goes on to the page, and with a screen reader the offer comes twice. So the press chooses.
+bool Receipts::eventFilter(QObject* watched, QEvent* event) {
+  const bool pressed = event->type() == QEvent::KeyPress;
+  const bool offered = event->type() == QEvent::ShortcutOverride;
+  if (!(pressed || offered) || !IsEnterKey(*static_cast<QKeyEvent*>(event))) {
+    return WeeklyPage::eventFilter(watched, event);
+  }
+  event->accept();
+  if (pressed) {
+    MethodChoice->setCurrentIndex(MethodChoice->view()->currentIndex().row());
+    MethodChoice->hidePopup();
+    ChangeMethod(MethodChoice->currentIndex());
+  }
+  return true;
 }
 
 void Receipts::UserDocument_Initialize() {

@@ -16,6 +16,7 @@ class Receipts : public WeeklyPage {
   void UserDocument_Initialize() override;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void Cash_GridReady() override;
   void Cash_AfterEdit(int column) override;
   WeekAmounts Totals() const override;

@@ -15,10 +15,16 @@ class ReceiptsTest : public WizardTest {
  protected:
   QComboBox& Methods() const { return Find<QComboBox>(Page(), "Combo1"); }
 
-  void Choose(int method) {
+  void OpenListAt(int method) {
     Methods().showPopup();
     Methods().view()->setCurrentIndex(Methods().model()->index(method, 0));
-    QTest::keyClick(Methods().view(), Qt::Key_Return);
+  }
+
+  void Choose(int method) {
+    OpenListAt(method);
+    const QAbstractItemView& list = *Methods().view();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.currentIndex()).center());
     Activate(*Browser);
   }
 
@@ -76,6 +82,41 @@ TEST_F(ReceiptsTest, AsksBeforeAMethodReplacesAnythingTyped) {
                                   "Parvenzo", MessageIcon::Information}));
   EXPECT_THAT(RowsOf(Cash()), ElementsAre("|No date yet|0"));
   EXPECT_EQ(CloseWindow().Project.ProjectionMethod, ReceiptsMethod::Manual);
+}
+
+TEST_F(ReceiptsTest, EnterInTheOpenListChoosesOnceAndStaysOnThePage) {
+  const struct {
+    Qt::Key Key;
+    int Method;
+    bool Answer;
+    int Questions;
+    int MethodAfter;
+  } steps[] = {{Qt::Key_Return, 1, false, 1, 3},
+               {Qt::Key_Enter, 0, true, 1, 0},
+               {Qt::Key_Return, 2, false, 0, 2}};
+
+  LaunchToReceipts();
+  Methods().setFocus();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Method);
+    Desk.Messages.Answer = step.Answer;
+    OpenListAt(step.Method);
+    // As on Wayland: the key is offered first, then pressed wherever the keyboard is by then.
+    QKeyEvent offer(QEvent::ShortcutOverride, step.Key, Qt::NoModifier);
+    QApplication::sendEvent(Methods().view(), &offer);
+    QTest::keyClick(QApplication::focusWidget(), step.Key);
+    Settle();
+    ASSERT_EQ(PageKey(), "Receipts");
+    EXPECT_FALSE(Methods().view()->isVisible());
+    EXPECT_EQ(std::exchange(Desk.Messages.Asked, {}).size(), step.Questions);
+    EXPECT_EQ(Methods().currentIndex(), step.MethodAfter);
+    Activate(*Browser);
+  }
+
+  ASSERT_EQ(FocusName(), "Combo1");
+  Press(Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(PageKey(), "Payments");
 }
 
 TEST_F(ReceiptsTest, KeepsEverythingWhenTheHostHasNoHistoryAndTriesAgain) {
